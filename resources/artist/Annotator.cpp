@@ -13,6 +13,9 @@ constexpr double overshoot = 4;
 constexpr double thin = 0.8;
 constexpr double bold = 1.6;
 
+constexpr Style wedge{.fill = Colour::paleOrange, .stroke = Colour::orange, .width = thin, .opacity = 0.85};
+constexpr Style fadedWedge{.stroke = Colour::faint, .width = thin};
+
 } // namespace
 
 Annotator::Annotator(Drawing& drawing, std::string_view subscript, Marked marked)
@@ -34,9 +37,9 @@ void Annotator::angle(std::string_view letter, Point vertex, Point first, Point 
     const Pen pen = penFor(letter);
     const Point from = vertex + direction(vertex, first) * radius;
     const Point to = vertex + direction(vertex, second) * radius;
-    const std::string_view tint = pen.colour == Colour::faint ? Colour::faint : Colour::orange;
+    const bool faded = pen.colour == Colour::faint;
 
-    m_drawing.sector(vertex, from, to, {.fill = tint, .stroke = tint, .width = pen.width, .opacity = 0.35});
+    m_drawing.sector(vertex, from, to, faded ? fadedWedge : wedge);
     m_drawing.line(letterAt, vertex + direction(vertex, (from + to) * 0.5) * (0.8 * radius), pen.line());
     label(pen, letterAt);
 }

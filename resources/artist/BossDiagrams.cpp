@@ -59,7 +59,7 @@ Drawing sizeDiagram(const Boss& boss, const Marked& marked = {})
     const BossSection section(boss);
     Drawing drawing = Drawing::sheet(section.at(-134, -82), section.at(134, 186));
     section.drawWhole(drawing);
-    drawing.line({-104, 0}, {104, 0}, Styles::sketchPlane);
+    drawing.line({-104, 0}, {74, 0}, Styles::sketchPlane);
 
     Annotator annotate(drawing, boss.subscript(), marked);
     addDiameters(annotate, boss, section);

@@ -59,7 +59,7 @@ void addDrives(const Folder& folder)
     const Outline slot = rectangle({-14, -1.75}, {14, 1.75});
     const Outline cross = symmetric({{1.5, -9}, {2, -2, 2}, {9, -1.5}, {9, 1.5}, {2, 2, 2}, {1.5, 9}});
     const Outline ticks = star(4, 11, 1.6, 0, 1.0 / 8);
-    const Outline lobes = star(6, 11, 5.5, 2.6);
+    const Outline lobes = star(6, 11.5, 5, 3.4);
 
     Drawing pinned = driveIcon({lobes});
     pinned.circle({}, 2.75, {.fill = Colour::blue, .stroke = Colour::none});

@@ -57,8 +57,8 @@ void draw(Drawing& drawing, const Style& cut, const Style& beyond);
 /// The short hook on the wall behind a loop, which catches in its opening.
 namespace Catch {
 constexpr Point rootTop{0, -138};
-constexpr Point tipTop{32, -138};
-constexpr Point tipBottom{32, -110};
+constexpr Point tipTop{26, -138};
+constexpr Point tipBottom{26, -110};
 constexpr Point rootBottom{0, -58};
 
 void drawJoint(Drawing& drawing);

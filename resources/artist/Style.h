@@ -13,6 +13,7 @@ constexpr std::string_view blue = "#a9cdf0";
 constexpr std::string_view paleBlue = "#dcebfa";
 constexpr std::string_view grey = "#dde2e8";
 constexpr std::string_view orange = "#e2620e";
+constexpr std::string_view paleOrange = "#f8c9a6";
 } // namespace Colour
 
 struct Style {

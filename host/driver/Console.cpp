@@ -1,0 +1,116 @@
+#include "Console.h"
+
+#include "User.h"
+
+#include <iomanip>
+#include <sstream>
+
+namespace StandIn {
+
+using Result = Zs::TextCommandResult;
+
+namespace {
+
+constexpr std::string_view blanks = " \t\r";
+
+/// Double quotes hold blanks together; inside them a backslash takes the next character as it is.
+std::vector<std::wstring> splitWords(std::string_view line)
+{
+    std::vector<std::wstring> words;
+    std::optional<std::string> word;
+    bool inQuotes = false;
+    for (std::size_t i = 0; i <= line.size(); ++i) {
+        if (i == line.size() || (!inQuotes && blanks.find(line[i]) != std::string_view::npos)) {
+            if (word)
+                words.push_back(Zs::ToIString(*std::exchange(word, std::nullopt)));
+            continue;
+        }
+        if (!word)
+            word.emplace();
+        if (line[i] == '"')
+            inQuotes = !inQuotes;
+        else
+            *word += inQuotes && line[i] == '\\' && i + 1 < line.size() ? line[++i] : line[i];
+    }
+    if (inQuotes)
+        throw Refusal("a quotation is not closed");
+    return words;
+}
+
+Result execute(const std::string& line)
+{
+    const std::vector<std::wstring> words = splitWords(line);
+    Zs::TextCommand* command = Zs::TextCommand::find(words.front());
+    if (!command)
+        throw Refusal("there is no text command " + Zs::ToHString(words.front()));
+    Result result;
+    User::perform([&] { result = command->onExecute(Zs::TextCommandParameters({words.begin() + 1, words.end()})); });
+    return result;
+}
+
+void print(const Result& result, OutputFormat format, std::ostream& output)
+{
+    const std::string message = Zs::ToHString(result.message);
+    if (format == OutputFormat::Json) {
+        const bool hasData = !result.data.empty();
+        output << Json{{"code", result.code},
+                       {"message", hasData ? "" : message},
+                       {"data", hasData ? Json::parse(result.data) : Json()}}
+               << std::endl;
+    } else if (result.code == Result::Succeeded && !message.empty()) {
+        output << message << (message.ends_with('\n') ? "" : "\n") << std::flush;
+    }
+}
+
+} // namespace
+
+std::optional<Result> runLine(const std::string& line)
+{
+    const std::size_t start = line.find_first_not_of(blanks);
+    if (start == std::string::npos || line[start] == '#')
+        return std::nullopt;
+    try {
+        return execute(line);
+    } catch (const Refusal& refusal) {
+        return Result{Result::Failed, Zs::ToIString(refusal.what())};
+    }
+}
+
+std::string quoted(const std::string& word)
+{
+    if (!word.empty() && word.find_first_of(" \t\r\"") == std::string::npos)
+        return word;
+    return (std::ostringstream() << std::quoted(word)).str();
+}
+
+bool runScript(std::istream& script, const std::string& name, OutputFormat format, std::ostream& output,
+               std::ostream& errors)
+{
+    Zs::TranscriptMgr::get()->replaying(true);
+    const Zs::Cleanup endReplay([] { Zs::TranscriptMgr::get()->replaying(false); });
+    std::string line;
+    for (int number = 1; std::getline(script, line); ++number) {
+        const std::optional<Result> result = runLine(line);
+        if (!result)
+            continue;
+        print(*result, format, output);
+        if (result->code != Result::Succeeded) {
+            errors << name << ':' << number << ": " << Zs::ToHString(result->message) << '\n';
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string consoleHelp()
+{
+    std::ostringstream help;
+    help << "Text commands:\n";
+    for (const Zs::TextCommand* command : Zs::TextCommand::all()) {
+        help << "  " << std::left << std::setw(46) << Zs::ToHString(command->fullName + L" " + command->parameterFormat)
+             << ' ' << Zs::ToHString(command->help) << '\n';
+    }
+    return help.str();
+}
+
+} // namespace StandIn

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <Zs/TextCommand.h>
+
+#include <iosfwd>
+#include <optional>
+
+namespace StandIn {
+
+/// Runs one line, `Category.Name arguments`, and settles. A blank line or a comment gives nothing.
+std::optional<Zs::TextCommandResult> runLine(const std::string& line);
+
+/// The word, quoted if a line needs it so.
+std::string quoted(const std::string& word);
+
+enum class OutputFormat { Text, Json };
+
+/// Stops at the first line that fails, writes "NAME:LINE: reason" to `errors` and answers false.
+bool runScript(std::istream& script, const std::string& name, OutputFormat format, std::ostream& output,
+               std::ostream& errors);
+
+/// Every text command, with its arguments and its help.
+std::string consoleHelp();
+
+} // namespace StandIn

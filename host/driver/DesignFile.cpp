@@ -1,0 +1,327 @@
+#include "DesignFile.h"
+
+#include "base/Run.h"
+#include "geometry/Queries.h"
+#include "model/Expression.h"
+#include "model/Names.h"
+#include "model/RuleFields.h"
+#include "requests/FeatureStore.h"
+
+#include <fstream>
+#include <numbers>
+
+namespace StandIn {
+
+namespace {
+
+using namespace Zs::Geometry;
+using Zs::makeRef;
+using Zs::StrongRef;
+using Zs::Units::Dimension;
+
+constexpr double tolerance = Zs::HxlInterface::getResabs();
+
+/// Runs `load`, putting the field's address in front of a refusal.
+void blaming(const Field& field, const std::function<void()>& load)
+{
+    try {
+        load();
+    } catch (const Refusal& refusal) {
+        field.refuse(refusal.what());
+    }
+}
+
+template <class Kind, class... Arguments>
+StrongRef<Kind> makeNamed(const std::wstring& name, Arguments&&... arguments)
+{
+    auto entity = makeRef<Kind>(std::forward<Arguments>(arguments)...);
+    entity->name(name);
+    return entity;
+}
+
+/// An "outline" and its "holes", flat and with the outline anticlockwise about its own normal.
+Hxl::Polygon loadPolygon(const Field& region, WbGePoint3d (Field::*corner)() const)
+{
+    std::vector<Field> loops = region.elements("holes");
+    loops.insert(loops.begin(), region["outline"]);
+    Hxl::Polygon polygon;
+    for (const Field& loop : loops) {
+        std::ranges::transform(loop.elements(), std::back_inserter(polygon.emplace_back()), corner);
+        if (Hxl::areaVector(polygon.back()).length() < tolerance)
+            loop.refuse("must enclose an area");
+        const WbGePlane plane(polygon.front().front(), Hxl::areaVector(polygon.front()));
+        if (std::ranges::any_of(polygon.back(),
+                                [&](auto& p) { return std::abs(plane.signedDistanceTo(p)) > tolerance; }))
+            loop.refuse("must be flat");
+    }
+    return polygon;
+}
+
+Zs::BBox loadBox(const Field& shape)
+{
+    const Zs::BBox box(shape["from"].point(), shape["to"].point());
+    if (box.isEmpty() || std::min({box.size().x, box.size().y, box.size().z}) < tolerance)
+        shape["to"].refuse("must lie beyond \"from\" on every axis");
+    return box;
+}
+
+std::vector<Hxl::Polygon> loadPolygons(const Field& shape)
+{
+    const std::wstring kind = shape["kind"].text();
+    if (kind == L"box") {
+        shape.allow({"kind", "from", "to"});
+        return Hxl::cuboid(loadBox(shape));
+    }
+    if (kind == L"tray") {
+        shape.allow({"kind", "from", "to", "wall", "openUpwards"});
+        const Zs::BBox box = loadBox(shape);
+        const double wall = shape["wall"].length();
+        if (wall < tolerance || wall > std::min({box.size().x / 2, box.size().y / 2, box.size().z}) - tolerance)
+            shape["wall"].refuse("must be positive and leave a hollow");
+        return Hxl::tray(box, wall, shape.flag("openUpwards", true));
+    }
+    if (kind != L"prism" && kind != L"sheet")
+        shape["kind"].refuse("must be box, tray, prism or sheet");
+    shape.allow({"kind", "outline", "holes", "sweep"});
+    const Hxl::Polygon base = loadPolygon(shape, &Field::point);
+    if (kind == L"sheet")
+        return {base};
+    const WbGeVector3d sweep = shape["sweep"].point().asVector();
+    if (std::abs(Hxl::areaVector(base.front()).normal().dotProduct(sweep)) < tolerance)
+        shape["sweep"].refuse("must leave the outline's plane");
+    return Hxl::prism(base, sweep);
+}
+
+/// Names the elements by a point that lies on each.
+template <class Elements, class LiesOn>
+void loadNames(const Field& names, const std::string& key, const Zs::BREP::Body& body, const wchar_t* numberedAs,
+               const Elements& elements, LiesOn liesOn)
+{
+    for (const auto& [name, field] : names.members(key)) {
+        const WbGePoint3d point = field.point();
+        const auto element = std::ranges::find_if(elements, [&](const auto& each) { return liesOn(each, point); });
+        if (element == elements.end())
+            field.refuse("lies on none of the body's " + key);
+        nameElement(body, numberedAs + std::to_wstring(element - elements.begin() + 1), Zs::ToIString(name));
+    }
+}
+
+StrongRef<Zs::BREP::Body> loadBody(const Field& field)
+{
+    field.allow({"name", "shape", "visible", "construction", "preview", "faces", "edges", "vertices"});
+    const auto shape = loadShape(field["shape"]);
+    auto body = makeNamed<Zs::BREP::Body>(field["name"].name(), shape);
+    body->shown(field.flag("visible", true));
+    body->isPreview(field.flag("preview", false));
+    if (field.flag("construction", false))
+        body->type(Zs::BREP::Body::Type::Construction);
+
+    loadNames(field, "faces", *body, L"Face", shape->faces(),
+              [](const Hxl::Face& face, const WbGePoint3d& point) { return Hxl::contains(face, point); });
+    loadNames(field, "edges", *body, L"Edge", shape->edges(), [](const Hxl::Edge& edge, const WbGePoint3d& point) {
+        return Hxl::closestPoint(point, edge.start->position, edge.end->position).distanceTo(point) < tolerance;
+    });
+    loadNames(field, "vertices", *body, L"Vertex", shape->vertices(),
+              [](const Hxl::Vertex& vertex, const WbGePoint3d& point) {
+                  return vertex.position.distanceTo(point) < tolerance;
+              });
+    return body;
+}
+
+WbGePlane loadPlane(const Field& field)
+{
+    return {field.has("origin") ? field["origin"].point() : WbGePoint3d::kOrigin,
+            field.has("normal") ? field["normal"].direction() : WbGeVector3d::kZAxis};
+}
+
+StrongRef<Sketch> loadSketch(const Field& field)
+{
+    field.allow({"name", "origin", "normal", "xAxis", "visible", "points", "lines", "profiles"});
+    auto sketch = makeNamed<Sketch>(field["name"].name());
+    const WbGePlane plane = loadPlane(field);
+    const WbGeVector3d& z = plane.normal();
+    const WbGeVector3d x = (field.has("xAxis") ? field["xAxis"].direction() : z.perpVector()).orthoProject(z).normal();
+    if (x.isZeroLength())
+        field["xAxis"].refuse("must not lie along the normal");
+    sketch->transform(WbGeMatrix3d().setCoordSystem(plane.pointOnPlane(), x, z.crossProduct(x), z));
+    sketch->shown(field.flag("visible", true));
+
+    const auto addPoint = [&](const std::string& name, const Field& position) {
+        auto point = makeNamed<Point3D>(Zs::ToIString(name));
+        point->point(position.sketchPoint());
+        sketch->add(point);
+        return point;
+    };
+    for (const auto& [name, position] : field.members("points"))
+        addPoint(name, position);
+    for (const auto& [name, ends] : field.members("lines")) {
+        ends.allow({"from", "to"});
+        const auto line = makeNamed<Line3D>(Zs::ToIString(name));
+        line->startPoint(addPoint(name + "Start", ends["from"]));
+        line->endPoint(addPoint(name + "End", ends["to"]));
+        sketch->add(line);
+    }
+    for (const auto& [name, region] : field.members("profiles")) {
+        region.allow({"outline", "holes"});
+        const std::vector<Hxl::Polygon> polygons{loadPolygon(region, &Field::sketchPoint)};
+        sketch->add(makeNamed<Profile>(Zs::ToIString(name), std::make_shared<Hxl::Body>(polygons)));
+    }
+    return sketch;
+}
+
+void loadWorkGeometry(const Field& field, Zs::Comp::Component& component)
+{
+    for (const auto& [name, plane] : field.members("workPlanes")) {
+        plane.allow({"origin", "normal"});
+        const auto entity = makeNamed<WorkPlane>(Zs::ToIString(name));
+        entity->plane(loadPlane(plane));
+        component.addConstruction(entity);
+    }
+    for (const auto& [name, axis] : field.members("workAxes")) {
+        axis.allow({"origin", "direction"});
+        const auto entity = makeNamed<WorkAxis>(Zs::ToIString(name));
+        entity->origin(axis["origin"].point());
+        entity->direction(axis["direction"].direction());
+        component.addConstruction(entity);
+    }
+    for (const auto& [name, point] : field.members("workPoints")) {
+        const auto entity = makeNamed<WorkPoint>(Zs::ToIString(name));
+        entity->point(point.point());
+        component.addConstruction(entity);
+    }
+}
+
+/// Turned about an axis through the origin, then moved.
+WbGeMatrix3d loadPlacement(const Field& field)
+{
+    WbGeMatrix3d placement;
+    if (field.has("turn")) {
+        const Field turn = field["turn"];
+        turn.allow({"axis", "degrees"});
+        placement = WbGeMatrix3d::rotation(turn["degrees"].number() * std::numbers::pi / 180, turn["axis"].direction());
+    }
+    return field.has("move") ? WbGeMatrix3d::translation(field["move"].point().asVector()) * placement : placement;
+}
+
+void loadContents(const Field& field, Za::QuorvinComponent& component, const Za::QuorvinAssetAdapter& design);
+
+void loadComponent(const Field& field, Zs::Comp::Component& parent, const Za::QuorvinAssetAdapter& design)
+{
+    field.allow({"name", "rule", "readOnly", "sheetMetal", "visible", "move", "turn", "copies", "bodies", "sketches",
+                 "workPlanes", "workAxes", "workPoints", "components"});
+    const auto component = makeRef<Za::QuorvinComponent>(field["name"].name());
+    component->readOnly(field.flag("readOnly", false));
+    component->sheetmetalData(field.flag("sheetMetal", false));
+    loadContents(field, *component, design);
+
+    const auto place = [&](const Field& occurrence) {
+        const std::wstring name = occurrence["name"].name();
+        if (std::ranges::any_of(parent.instances(), [&](const auto& other) { return other->name() == name; }))
+            occurrence["name"].refuse("is taken");
+        const auto instance = makeRef<Zs::Comp::ComponentInstance>(name, component, loadPlacement(occurrence));
+        instance->shown(occurrence.flag("visible", true));
+        parent.add(instance);
+    };
+    place(field);
+    for (const Field& copy : field.elements("copies")) {
+        copy.allow({"name", "visible", "move", "turn"});
+        place(copy);
+    }
+}
+
+void loadContents(const Field& field, Za::QuorvinComponent& component, const Za::QuorvinAssetAdapter& design)
+{
+    if (field.has("rule")) {
+        component.featRuleData(design.findRule(field["rule"].text()));
+        if (!component.featRuleData())
+            field["rule"].refuse("names no rule of the design");
+    }
+    for (const Field& body : field.elements("bodies"))
+        component.bodies()->add(loadBody(body));
+    for (const Field& sketch : field.elements("sketches"))
+        component.addConstruction(loadSketch(sketch));
+    loadWorkGeometry(field, component);
+    for (const Field& child : field.elements("components"))
+        loadComponent(child, component, design);
+}
+
+void loadParameters(const Field& file, Zs::Asset& asset)
+{
+    Za::QuorvinAssetAdapter& design = designOf(asset);
+    for (const auto& [key, field] : file.members("parameters")) {
+        const std::wstring name = Zs::ToIString(key);
+        const auto anything = [](const std::wstring&) { return Quantity(0, Dimension::None); };
+        if (renameIn(name, [](auto&) { return L"x"; }) != L"x" || !evaluateExpression(name, anything) ||
+            asset.parameters().unusedName(name) != name)
+            field.refuse("is no name for a parameter");
+        std::optional<Zs::Parameters::ParameterValue<double>> value;
+        for (const Dimension dimension : {Dimension::None, Dimension::Length, Dimension::Angle}) {
+            if (!value && (value = asset.parameters().evaluate(field.text(), dimension)))
+                design.userParameters.push_back(
+                    asset.parameters().store(*design.rootComponent(), name, name, dimension, *value));
+        }
+        if (!value)
+            field.refuse("does not evaluate");
+    }
+}
+
+void loadRules(const Field& file, Zs::Asset& asset)
+{
+    for (const auto& [name, values] : file.members("rules")) {
+        Za::FeatRule rule;
+        rule.ruleName(Zs::ToIString(name));
+        for (const auto& [key, value] : values.members()) {
+            const std::wstring text = value.text();
+            blaming(value, [&] { setRuleField(rule, key, text); });
+        }
+        designOf(asset).rules.push_back(makeRef<Za::FeatRuleData>(asset, rule));
+    }
+}
+
+const Zs::Units::UnitSystem& loadUnits(const Json& description)
+{
+    const auto* metric = Zs::Units::UnitSystem::find("MmMetric");
+    const Field file(description, "", *metric->unit(Dimension::Length));
+    const auto* units = file.has("units") ? Zs::Units::UnitSystem::find(Zs::ToHString(file["units"].text())) : metric;
+    if (!units)
+        file["units"].refuse("must be MmMetric, CmMetric, Imperial or InchImperial");
+    return *units;
+}
+
+} // namespace
+
+Json readJsonFile(const Zs::Path& file)
+{
+    std::ifstream stream(file.string());
+    if (!stream)
+        throw Refusal("cannot be read");
+    try {
+        return Json::parse(stream);
+    } catch (const std::exception& error) {
+        throw Refusal(std::string("is not JSON: ") + error.what());
+    }
+}
+
+std::shared_ptr<const Hxl::Body> loadShape(const Field& shape)
+{
+    return std::make_shared<Hxl::Body>(loadPolygons(shape));
+}
+
+LoadedDesign loadDesign(const Json& description)
+{
+    const Field file(description, "", *Zs::Units::Unit::find(L"mm"));
+    file.allow({"name", "units", "directModelling", "saved", "cloud", "online", "readOnly", "parameters", "rules",
+                "rule", "bodies", "sketches", "workPlanes", "workAxes", "workPoints", "components"});
+    const auto root = makeRef<Za::QuorvinComponent>(file["name"].name());
+    auto asset = std::make_unique<Zs::Asset>(loadUnits(description), std::make_unique<Za::QuorvinAssetAdapter>(root));
+    asset->document()->isOnDisk(file.flag("saved", true));
+    asset->document()->isCloud(file.flag("cloud", asset->document()->isOnDisk()));
+    asset->document()->readOnly(file.flag("readOnly", false));
+    designOf(*asset).directModelingBased(file.flag("directModelling", false));
+    loadRules(file, *asset);
+    loadParameters(file, *asset);
+    loadContents(file, *root, designOf(*asset));
+    return {std::move(asset), file.flag("online", true)};
+}
+
+} // namespace StandIn

@@ -1,0 +1,104 @@
+#include "Field.h"
+
+#include "base/Run.h"
+
+#include <Zs/Strings.h>
+
+namespace StandIn {
+
+void Field::refuse(const std::string& reason) const
+{
+    throw Refusal((address.empty() ? "" : address + ": ") + reason);
+}
+
+void Field::allow(std::initializer_list<std::string_view> keys) const
+{
+    for (const auto& [key, member] : members()) {
+        if (std::ranges::count(keys, key) == 0)
+            member.refuse("there is no such field");
+    }
+}
+
+Field Field::operator[](const std::string& key) const
+{
+    const Field member(has(key) ? value->at(key) : *value, address.empty() ? key : address + "." + key, *lengthUnit);
+    if (!has(key))
+        member.refuse("is missing");
+    return member;
+}
+
+std::vector<Field> Field::elements() const
+{
+    if (!value->is_array())
+        refuse("must be a list");
+    std::vector<Field> list;
+    for (const Json& element : *value)
+        list.emplace_back(element, address + "[" + std::to_string(list.size()) + "]", *lengthUnit);
+    return list;
+}
+
+std::vector<Field> Field::elements(const std::string& key) const
+{
+    return has(key) ? (*this)[key].elements() : std::vector<Field>();
+}
+
+std::vector<std::pair<std::string, Field>> Field::members() const
+{
+    if (!value->is_object())
+        refuse("must be an object");
+    std::vector<std::pair<std::string, Field>> list;
+    for (const auto& member : value->items())
+        list.emplace_back(member.key(), (*this)[member.key()]);
+    return list;
+}
+
+std::vector<std::pair<std::string, Field>> Field::members(const std::string& key) const
+{
+    return has(key) ? (*this)[key].members() : std::vector<std::pair<std::string, Field>>();
+}
+
+bool Field::flag(const std::string& key, bool fallback) const
+{
+    if (has(key) && !value->at(key).is_boolean())
+        (*this)[key].refuse("must be true or false");
+    return value->value(key, fallback);
+}
+
+std::wstring Field::text() const
+{
+    if (!value->is_string())
+        refuse("must be a text");
+    return Zs::ToIString(value->get<std::string>());
+}
+
+std::wstring Field::name() const
+{
+    if (text().empty() || text().find(L'/') != std::wstring::npos)
+        refuse("must be a name without a slash");
+    return text();
+}
+
+double Field::number() const
+{
+    constexpr double largest = 1e6;
+    if (!value->is_number() || !(std::abs(value->get<double>()) <= largest))
+        refuse("must be a number of at most a million");
+    return value->get<double>();
+}
+
+WbGeVector3d Field::triple(std::size_t size) const
+{
+    const std::vector<Field> parts = elements();
+    if (parts.size() != size)
+        refuse("must hold " + std::to_string(size) + " numbers");
+    return {parts[0].number(), parts[1].number(), size > 2 ? parts[2].number() : 0};
+}
+
+WbGeVector3d Field::direction() const
+{
+    if (triple(3).isZeroLength())
+        refuse("must not be zero");
+    return triple(3).normal();
+}
+
+} // namespace StandIn

@@ -1,0 +1,47 @@
+#include "Gesture.h"
+
+#include <sstream>
+
+namespace StandIn {
+
+namespace {
+
+bool fitsUsage(const std::wstring& usage, std::size_t count)
+{
+    std::size_t required = 0, listed = 0;
+    std::wistringstream words(usage);
+    for (std::wstring word; words >> word; ++listed)
+        required += word.starts_with(L'[') ? 0 : 1;
+    return count >= required && (count <= listed || usage.find(L"...") != std::wstring::npos);
+}
+
+} // namespace
+
+std::vector<std::string> Words::from(std::size_t first) const
+{
+    std::vector<std::string> words;
+    for (std::size_t i = first; i < size(); ++i)
+        words.push_back((*this)[i]);
+    return words;
+}
+
+Gesture::Gesture(const wchar_t* category, const wchar_t* name, const wchar_t* usage, const wchar_t* help, Action action)
+    : Gesture(category, name, usage, help, Query([action = std::move(action)](const Words& words) {
+                  action(User(), words);
+                  return Shown();
+              }))
+{}
+
+Gesture::Gesture(const wchar_t* category, const wchar_t* name, const wchar_t* usage, const wchar_t* help, Query query)
+    : TextCommand(category, name, help, usage), run(std::move(query))
+{}
+
+Zs::TextCommandResult Gesture::onExecute(const Zs::TextCommandParameters& parameters)
+{
+    if (!fitsUsage(parameterFormat, parameters.size()))
+        throw Refusal("usage: " + Zs::ToHString(fullName + L" " + parameterFormat));
+    const Shown shown = run(Words(parameters));
+    return {.message = Zs::ToIString(shown.text), .data = shown.data.is_null() ? "" : shown.data.dump()};
+}
+
+} // namespace StandIn

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Show.h"
+#include "User.h"
+
+#include <Zs/TextCommand.h>
+
+namespace StandIn {
+
+/// The arguments of a console line, in UTF-8.
+class Words {
+public:
+    explicit Words(const Zs::TextCommandParameters& parameters) : parameters(parameters) {}
+
+    std::size_t size() const { return parameters.size(); }
+    std::string operator[](std::size_t index) const { return Zs::ToHString(parameters.parameter(index)); }
+    int integer(std::size_t index) const { return parameters.parameterAsInt(index); }
+    double number(std::size_t index) const { return parameters.parameterAsDouble(index); }
+    std::vector<std::string> from(std::size_t first) const;
+
+private:
+    const Zs::TextCommandParameters& parameters;
+};
+
+/// A text command of the host's own: a thin wrapper over the driver. The number of arguments is checked against the
+/// usage, in which "[X]" may be left out and "X..." repeated.
+class Gesture : public Zs::TextCommand {
+public:
+    using Action = std::function<void(const User&, const Words&)>;
+    using Query = std::function<Shown(const Words&)>;
+
+    Gesture(const wchar_t* category, const wchar_t* name, const wchar_t* usage, const wchar_t* help, Action action);
+    Gesture(const wchar_t* category, const wchar_t* name, const wchar_t* usage, const wchar_t* help, Query query);
+
+    Zs::TextCommandResult onExecute(const Zs::TextCommandParameters& parameters) override;
+
+private:
+    Query run;
+};
+
+} // namespace StandIn

@@ -1,0 +1,245 @@
+#include "Show.h"
+
+#include "User.h"
+#include "model/Names.h"
+#include "model/RuleFields.h"
+
+#include <Zu/LayoutInputs.h>
+#include <Zu/ValueInputs.h>
+
+namespace StandIn {
+
+using Zs::ToHString;
+
+namespace {
+
+Json toJson(std::monostate)
+{
+    return nullptr;
+}
+
+Json toJson(const std::wstring& text)
+{
+    return ToHString(text);
+}
+
+Json toJson(const std::vector<std::wstring>& texts)
+{
+    Json list = Json::array();
+    std::ranges::transform(texts, std::back_inserter(list), ToHString);
+    return list;
+}
+
+template <class Number>
+Json toJson(Number number)
+{
+    return number;
+}
+
+Json inputData(const Zu::CommandInputBase& input)
+{
+    const Zu::Reading reading = input.read();
+    const auto* real = Zs::query<Zu::RealValueCommandInput>(&input);
+    return {{"key", toJson(input.key())},
+            {"id", input.id()},
+            {"name", toJson(input.info()->name())},
+            {"value", std::visit([](const auto& value) { return toJson(value); }, reading.value)},
+            {"expression", real ? toJson(real->text()) : Json()},
+            {"items", toJson(reading.itemKeys)},
+            {"visible", input.visible()},
+            {"enabled", input.enabled()},
+            {"valid", input.valid()}};
+}
+
+std::string quantityText(double value, Zs::Units::Dimension dimension)
+{
+    const auto* unit = Zu::ActiveAssetUtils::activeUnitSystem()->unit(dimension);
+    return unit ? ToHString(unit->format(value)) : std::to_string(std::lround(value));
+}
+
+std::string inputLine(const Zu::CommandInputBase& input)
+{
+    std::wstring line = input.info()->name();
+    if (const std::wstring text = input.read().text; !text.empty())
+        line += L": " + text;
+    if (const auto* real = Zs::query<Zu::RealValueCommandInput>(&input); real && real->text() != real->valueText())
+        line += L" = " + real->valueText();
+    if (!input.enabled())
+        line += L" (disabled)";
+    else if (!input.valid())
+        line += L" (invalid)";
+    if (!input.errorMessage().empty())
+        line += L" [" + input.errorMessage() + L"]";
+    return ToHString(line);
+}
+
+/// Labels repeat the name of the input beside them, and placeholders are blank.
+bool isFiller(const Zu::CommandInputBase& input)
+{
+    return input.readOnly() && Zs::query<Zu::TableCommandInput>(input.parent()) &&
+           input.read().text == input.info()->name();
+}
+
+void addInput(const Zu::CommandInputBase& input, std::string indent, Shown& shown)
+{
+    const auto* bar = Zs::query<Zu::TabBarCommandInput>(input.parent());
+    if (!input.visible() || isFiller(input) || (bar && bar->currentTab() != &input))
+        return;
+    shown.data["inputs"].push_back(inputData(input));
+    if (!bar && !Zs::query<Zu::TableCommandInput>(&input)) {
+        shown.text += indent + inputLine(input) + "\n";
+        indent += "  ";
+    }
+    const auto* group = Zs::query<Zu::CommandInputGroup>(&input);
+    if (group && group->isGroupCollapsed())
+        return;
+    for (const Zu::CommandInputBase* child : input.children())
+        addInput(*child, indent, shown);
+}
+
+void addFeature(const Za::DesignCapture::DcFeature& feature, Shown& shown)
+{
+    Json data{{"name", toJson(feature.name())},
+              {"type", toJson(feature.typeName())},
+              {"parameters", Json::object()},
+              {"expressions", Json::object()},
+              {"settings", Json::object()}};
+    shown.text += ToHString(feature.name()) + "\n";
+    for (const auto& [setting, text] : feature.describe()) {
+        data["settings"][setting] = toJson(text);
+        if (!text.empty())
+            shown.text += "  " + setting + ": " + ToHString(text) + "\n";
+    }
+    for (const auto& parameter : feature.parameters()) {
+        const auto value = parameter->value();
+        const std::string name = ToHString(parameter->systemName()), expression = ToHString(value.expression());
+        const std::string quantity = quantityText(value.value(), parameter->dimension());
+        data["parameters"][name] = value.value();
+        data["expressions"][name] = expression;
+        shown.text += "  " + name + (parameter->userName().empty() ? "" : " " + ToHString(parameter->userName())) +
+                      " = " + (expression.empty() || expression == quantity ? "" : expression + " = ") + quantity +
+                      "\n";
+    }
+    shown.data["features"].push_back(std::move(data));
+}
+
+Json colorData(const Zs::Color& color)
+{
+    const auto rounded = [](float part) { return std::round(part * 1000.0) / 1000; };
+    return {rounded(color.red), rounded(color.green), rounded(color.blue), rounded(color.alpha)};
+}
+
+Json attributeData(const Zs::Scene::Node& node)
+{
+    Json data = Json::object();
+    for (const auto& [scope, attributes] : node.scopedAttributes) {
+        const std::string prefix = scope.clients.contains(Vrx::Scene::ClientType::Section) ? "section " : "";
+        if (attributes.visibility)
+            data[prefix + "visible"] = attributes.visibility->value;
+        if (attributes.opacity)
+            data[prefix + "opacity"] = std::round(attributes.opacity->value * 1000.0) / 1000;
+        if (attributes.colorEffect)
+            data[prefix + "color"] = colorData(attributes.colorEffect->value);
+        if (attributes.sliceCap)
+            data[prefix + "slice"] = attributes.sliceCap->plane;
+    }
+    return data;
+}
+
+Json addNode(const Zs::Scene::Node& node, const std::string& indent, std::string& text)
+{
+    const auto* subject = Zs::query<Zs::Entity>(node.subject);
+    const std::string name = ToHString(subject ? subject->name() : node.name);
+    const Json attributes = attributeData(node);
+    // An instance and its component would show as the same name twice.
+    const bool speaks = !Zs::query<Zs::Comp::Component>(subject) || !attributes.empty();
+    if (speaks)
+        text += indent + name + (attributes.empty() ? "" : " " + attributes.dump()) + "\n";
+
+    Json data{{"name", name}, {"attributes", attributes}, {"children", Json::array()}};
+    if (const auto* group = Zs::query<Zs::Scene::GroupNode>(&node)) {
+        for (const auto& child : group->children) {
+            if (!Zs::query<Zs::BREP::Body>(subject) || !attributeData(*child).empty())
+                data["children"].push_back(addNode(*child, speaks ? indent + "  " : indent, text));
+        }
+    }
+    return data;
+}
+
+} // namespace
+
+Shown showCommands()
+{
+    Shown shown{Json::array()};
+    for (const Zu::CommandDefinition* definition : Zu::CommandDefinitionMgr::get()->definitions()) {
+        shown.data.push_back(toJson(definition->id()));
+        shown.text += ToHString(definition->id() + L": " + definition->info()->name()) + "\n";
+    }
+    return shown;
+}
+
+Shown showInput(const std::string& key)
+{
+    const Zu::CommandInputBase& input = Dialog().find(key);
+    return {inputData(input), inputLine(input) + (input.visible() ? "\n" : " (hidden)\n")};
+}
+
+Shown showDialog()
+{
+    const Dialog dialog;
+    const std::string title = ToHString(dialog.command().uiData()->title);
+    Shown shown{
+        {{"title", title}, {"inputs", Json::array()}, {"problems", dialog.problems()}, {"ok", dialog.canCommit()}},
+        title + "\n"};
+    for (const Zu::CommandInputBase* input : dialog.inputs()) {
+        if (!input->parent())
+            addInput(*input, "  ", shown);
+    }
+    for (const Zs::Status::Entry& entry : dialog.command().reportedStatus().entries())
+        shown.text += "  ! " + ToHString(entry.text) + "\n";
+    if (!dialog.canCommit())
+        shown.text += "  OK is not available\n";
+    return shown;
+}
+
+Shown showDesign()
+{
+    const Za::QuorvinAssetAdapter& design = User().design();
+    Shown shown{{{"components", Json::array()}, {"rules", Json::object()}, {"features", Json::array()}}};
+    for (const Za::QuorvinComponent* component : design.components()) {
+        const Za::FeatRuleData* rule = component->featRuleData();
+        if (component->isRootComponent() && !rule && component->bodies()->allBodies().empty())
+            continue;
+        shown.data["components"].push_back(
+            {{"name", toJson(component->name())}, {"rule", rule ? toJson(rule->name()) : Json()}});
+        shown.text += ToHString(component->name() + L": " + (rule ? L"rule " + rule->name() : L"no rule")) + "\n";
+    }
+    for (const auto& rule : design.rules) {
+        for (const RuleField& field : ruleFields())
+            shown.data["rules"][ToHString(rule->name())][field.name] = field.get(*rule->featRule());
+    }
+    for (const auto& feature : design.features)
+        addFeature(*feature, shown);
+    return shown;
+}
+
+Shown showScene()
+{
+    Shown shown;
+    shown.data = addNode(*User().design().activeEditScene(), "", shown.text);
+    return shown;
+}
+
+Shown showMessages()
+{
+    Shown shown{Json::array()};
+    for (const auto& [kind, title, text, buttons] : Journal::get().messages) {
+        shown.data.push_back(
+            {{"kind", kind}, {"title", toJson(title)}, {"text", toJson(text)}, {"buttons", toJson(buttons)}});
+        shown.text += kind + ": " +
+                      ToHString(title + L": " + text + (buttons.empty() ? L"" : L" [" + join(buttons) + L"]")) + "\n";
+    }
+    return shown;
+}
+
+} // namespace StandIn

@@ -1,0 +1,286 @@
+#include "User.h"
+
+#include "DesignFile.h"
+#include "model/Names.h"
+#include "model/RuleFields.h"
+#include "ui/Prompts.h"
+#include "ui/Settle.h"
+
+#include <Za/QuorvinCmd.h>
+#include <Za/RulesCmdInput.h>
+#include <Zs/Application.h>
+#include <Zu/SelectionInput.h>
+#include <Zu/ValueInputs.h>
+
+namespace StandIn {
+
+using Zs::ToHString;
+using Zs::ToIString;
+using RuleEdit = Za::FeatRuleSettingsEditData;
+
+namespace {
+
+Za::RulesCmdInput& rulesWidget(const Dialog& dialog)
+{
+    for (Zu::CommandInputBase* input : dialog.inputs()) {
+        if (auto* widget = Zs::query<Za::RulesCmdInput>(input))
+            return *widget;
+    }
+    throw Refusal("the dialog lists no rules");
+}
+
+Za::FeatRule withValues(Za::FeatRule rule, const User::RuleValues& values)
+{
+    for (const auto& [name, text] : values) {
+        if (name == "name")
+            rule.ruleName(ToIString(text));
+        else
+            setRuleField(rule, name, ToIString(text));
+    }
+    return rule;
+}
+
+/// Starts an edit from the rule of that name, and lets `complete` fill in the rest.
+void editRule(const Dialog& dialog, const std::string& name, RuleEdit::Action action,
+              const std::function<void(RuleEdit&)>& complete = {})
+{
+    Za::RulesCmdInput& widget = rulesWidget(dialog);
+    RuleEdit edit = widget.editOf(ToIString(name), action);
+    if (complete)
+        complete(edit);
+    User::perform([&] { widget.edit(edit); });
+}
+
+} // namespace
+
+void User::perform(const std::function<void()>& gesture)
+{
+    try {
+        gesture();
+    } catch (const Refusal&) {
+        settle();
+        throw;
+    }
+    settle();
+    Prompts::get().refuseIfUnanswered();
+}
+
+void User::openFile(const std::string& file) const
+{
+    try {
+        open(readJsonFile(file));
+    } catch (const Refusal& refusal) {
+        throw Refusal(file + ": " + refusal.what());
+    }
+}
+
+void User::open(const Json& description) const
+{
+    LoadedDesign loaded = loadDesign(description);
+    Zs::Application::get()->online(loaded.online);
+    perform([&] { Zu::SessionMgr::get()->open(std::move(loaded.asset)); });
+}
+
+void User::close() const
+{
+    design();
+    perform([] { Zu::SessionMgr::get()->close(); });
+}
+
+Za::QuorvinAssetAdapter& User::design() const
+{
+    if (auto* adapter = Zs::query<Za::QuorvinAssetAdapter>(Zu::ActiveAssetUtils::assetAdapter()))
+        return *adapter;
+    throw Refusal("no design is open");
+}
+
+Zs::ObjectPath User::path(const std::string& text) const
+{
+    return resolvePath(design(), ToIString(text));
+}
+
+Zs::StrongRef<Zs::LogicalSelection> User::selection(const std::string& text) const
+{
+    return Zs::LogicalSelection::make(path(text));
+}
+
+void User::selectInView(const Paths& paths) const
+{
+    design();
+    if (dialog.isOpen())
+        throw Refusal("a dialog is open, and takes the picks");
+    Zs::Selections selections;
+    for (const std::string& text : paths)
+        selections.emplace_back(selection(text));
+    perform([&] {
+        Zu::SelectionMgr::activeSessionSelectionSet()->clear();
+        for (const auto& each : selections)
+            Zu::SelectionMgr::activeSessionSelectionSet()->add(each);
+    });
+}
+
+void User::activate(const std::string& occurrence) const
+{
+    if (!Zs::query<Zs::Comp::ComponentInstance>(path(occurrence).leaf()))
+        throw Refusal(occurrence + " is no occurrence");
+    design().activeOccurrencePath(Zs::Comp::OccurrencePath(path(occurrence)));
+}
+
+void User::reshape(const std::string& text, const Json& shape) const
+{
+    const auto* picked = Zs::query<Zs::BREP::BodySelection>(selection(text).get());
+    if (!picked)
+        throw Refusal(text + " is no body");
+    auto* body = Zs::query<Zs::BREP::Body>(path(text).leaf());
+    const auto newShape = loadShape(Field(shape, "shape", *Zs::Units::Unit::find(L"mm")));
+    perform([&] { body->reshape(newShape); });
+}
+
+void User::erase(const std::string& text) const
+{
+    const auto picked = selection(text);
+    const Zs::StrongRef entity(Zs::query<Zs::Entity>(picked->logicalPath().leaf()));
+    if (const auto* body = Zs::query<Zs::BREP::BodySelection>(picked))
+        return perform([&] { Zs::query<Zs::BREP::Bodies>(entity->owner())->erase(*body->body()); });
+    const bool isConstruction = Zs::query<Zs::Collection>(entity->owner()) && !Zs::query<Zs::BREP::Body>(entity);
+    if (!isConstruction && !Zs::query<Zs::Geometry::Geometry3D>(entity))
+        throw Refusal(text + " cannot be deleted");
+    perform([&] { entity->markDeleted(true); });
+}
+
+void User::start(const std::string& id) const
+{
+    Zu::CommandDefinition* definition = Zu::CommandDefinitionMgr::get()->findCommandDefinitionById(ToIString(id));
+    if (!definition)
+        throw Refusal("there is no command " + id);
+    design();
+    const bool isMenuEntry = Zs::query<Za::DcFeatureEditCommandDef>(definition);
+    if (!definition->onIsVisible() || (isMenuEntry && !definition->onAddToContextMenu(nullptr)))
+        throw Refusal(id + " is not offered");
+    perform([&] { definition->onClicked(); });
+}
+
+std::vector<std::string> User::contextMenu() const
+{
+    std::vector<std::string> ids;
+    for (Zu::CommandDefinition* definition : Zu::CommandDefinitionMgr::get()->definitions()) {
+        if (definition->onIsVisible() && definition->onAddToContextMenu(nullptr))
+            ids.push_back(ToHString(definition->id()));
+    }
+    return ids;
+}
+
+void User::edit(const std::string& feature) const
+{
+    if (!Zs::query<Za::FeatureSelection>(selection(feature)))
+        throw Refusal(feature + " is no feature");
+    selectInView({feature});
+    if (contextMenu().empty())
+        throw Refusal(feature + " cannot be edited");
+    start(contextMenu().front());
+}
+
+void User::commit() const
+{
+    Zu::InteractiveCommand& command = dialog.command();
+    if (!command.canCommit())
+        throw Refusal("OK is not available");
+    perform([&] { command.commit(); });
+}
+
+void User::cancel() const
+{
+    perform([&] { dialog.command().cancelAndEndCommand(); });
+}
+
+void User::press(Zu::Key key) const
+{
+    perform([&] {
+        Zu::KeyEvent event(key);
+        Zu::KeyEventSource::get()->fire(&Zu::KeyEventSite::keyPress, &event);
+        Zu::KeyEventSource::get()->fire(&Zu::KeyEventSite::keyRelease, &event);
+        if (dialog.isOpen() && key == Zu::Key::Escape)
+            dialog.command().cancelAndEndCommand();
+        else if (dialog.isOpen() && key == Zu::Key::Enter && dialog.canCommit())
+            dialog.command().commit();
+    });
+}
+
+void User::answer(const std::string& label, bool tickCheckBox) const
+{
+    Prompts::get().answerNext({ToIString(label), tickCheckBox});
+}
+
+void User::select(const std::string& key, const std::string& text) const
+{
+    perform([&] { dialog.input<Zu::SelectionCommandInput>(key).pick(selection(text)); });
+}
+
+void User::selectAll(const std::string& key, const Paths& paths) const
+{
+    for (const std::string& text : paths)
+        select(key, text);
+}
+
+void User::unselect(const std::string& key, const std::string& text) const
+{
+    perform([&] { dialog.input<Zu::SelectionCommandInput>(key).unpick(selection(text)); });
+}
+
+void User::set(const std::string& key, const std::string& value) const
+{
+    perform([&] { dialog.find(key).enter(ToIString(value)); });
+}
+
+void User::click(const std::string& key) const
+{
+    perform([&] { dialog.find(key).click(); });
+}
+
+void User::drag(const std::string& key, const std::string& quantity) const
+{
+    perform([&] { dialog.input<Zu::RealValueCommandInput>(key).drag(ToIString(quantity)); });
+}
+
+void User::resizeDialog(int width, int height) const
+{
+    constexpr int screen = 10000;
+    perform([&] { dialog.command().resizeDialog({std::min(width, screen), std::min(height, screen)}); });
+}
+
+void User::addRule(const std::string& name, const RuleValues& values) const
+{
+    Za::FeatRule rule = *Za::FeatPrefRulesMgr::get()->getActiveRule();
+    rule.ruleName(ToIString(name));
+    perform([&] { rulesWidget(dialog).edit({.action = RuleEdit::Action::Add, .first = withValues(rule, values)}); });
+}
+
+void User::updateRule(const std::string& name, const RuleValues& values) const
+{
+    editRule(dialog, name, RuleEdit::Action::Update, [&](RuleEdit& edit) {
+        edit.context = Za::ERulesContext::All;
+        edit.second = withValues(edit.first, values);
+    });
+}
+
+void User::deleteRule(const std::string& name) const
+{
+    editRule(dialog, name, RuleEdit::Action::Delete);
+}
+
+void User::activateRule(const std::string& name) const
+{
+    editRule(dialog, name, RuleEdit::Action::Activate);
+}
+
+void User::saveRuleToLibrary(const std::string& name) const
+{
+    editRule(dialog, name, RuleEdit::Action::SaveToLibrary, [](RuleEdit& edit) {
+        if (const Za::FeatRule* namesake = Za::FeatPrefRulesMgr::get()->find(edit.first.ruleName())) {
+            edit.existing = true;
+            edit.second = *namesake;
+        }
+    });
+}
+
+} // namespace StandIn

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Dialog.h"
+#include "Field.h"
+
+#include <Za/Design.h>
+#include <Zu/Events.h>
+
+namespace StandIn {
+
+/// Makes the gestures of a user, and lets the host settle after each. Texts are UTF-8, paths as in `resolvePath`. What
+/// no user could do is refused with a `Refusal`.
+class User {
+public:
+    using Paths = std::vector<std::string>;
+    /// The values of a rule by their names, as texts: {"thickness", "2 mm"}. "name" renames.
+    using RuleValues = std::vector<std::pair<std::string, std::string>>;
+
+    /// Runs any gesture, then settles. Fails if a prompt went unanswered.
+    static void perform(const std::function<void()>& gesture);
+
+    // The design.
+    void openFile(const std::string& file) const;
+    void open(const Json& description) const;
+    void close() const;
+    Za::QuorvinAssetAdapter& design() const;
+    Zs::ObjectPath path(const std::string& text) const;
+    Zs::StrongRef<Zs::LogicalSelection> selection(const std::string& path) const;
+    /// Selects outside any dialog.
+    void selectInView(const Paths& paths) const;
+    /// Edits an occurrence in place.
+    void activate(const std::string& occurrence) const;
+    /// Gives a body another "shape", as a design file would describe it.
+    void reshape(const std::string& body, const Json& shape) const;
+    /// Deletes a body, a sketch, something in a sketch, or work geometry.
+    void erase(const std::string& path) const;
+
+    // Commands.
+    void start(const std::string& id) const;
+    /// The ids of the commands that the selection's context menu offers.
+    std::vector<std::string> contextMenu() const;
+    /// Selects the feature, and chooses the entry that edits it.
+    void edit(const std::string& feature) const;
+    void commit() const;
+    void cancel() const;
+    void press(Zu::Key key) const;
+    /// For the next prompt.
+    void answer(const std::string& label, bool tickCheckBox = false) const;
+
+    // Inputs.
+    void select(const std::string& key, const std::string& path) const;
+    void selectAll(const std::string& key, const Paths& paths) const;
+    void unselect(const std::string& key, const std::string& path) const;
+    void set(const std::string& key, const std::string& value) const;
+    void click(const std::string& key) const;
+    void drag(const std::string& key, const std::string& quantity) const;
+    void resizeDialog(int width, int height) const;
+
+    // The rules widget of the open dialog.
+    void addRule(const std::string& name, const RuleValues& values = {}) const;
+    void updateRule(const std::string& name, const RuleValues& values) const;
+    void deleteRule(const std::string& name) const;
+    void activateRule(const std::string& name) const;
+    void saveRuleToLibrary(const std::string& name) const;
+
+private:
+    Dialog dialog;
+};
+
+} // namespace StandIn

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <Zs/Entity.h>
+#include <Zs/HxlInterface.h>
+
+namespace Zs::BREP {
+
+/// A body of the design, in its component's coordinates. It keeps its identity when its shape changes.
+class Body : public Entity {
+    ZS_INTERFACE(Zs::BREP::Body, Entity)
+
+    enum class Type { Ordinary = 1, Construction = 4 };
+
+    explicit Body(std::shared_ptr<const Hxl::Body> shape);
+
+    /// Null once the body is deleted.
+    const Hxl::Body* kernelBody() const;
+    HxlInterface::SafeEntityPtr safeKernelBody() const { return shape; }
+    /// The face or edge that a path's leaf qualifier names; null when there is none.
+    const Hxl::Face* face(std::uintptr_t qualifier) const;
+    const Hxl::Edge* edge(std::uintptr_t qualifier) const;
+    static std::uintptr_t qualifierOf(const Hxl::Face& face);
+    static std::uintptr_t qualifierOf(const Hxl::Edge& edge);
+    Scene::GeometryNode* faceNode(const Hxl::Face& face) const;
+
+    /// `occurrenceHidden` is the traversal context's `overrideVisibilitySuppression`.
+    bool isVisible(bool occurrenceHidden) const { return shown() && !occurrenceHidden; }
+    bool isBodyType(Type wanted) const { return type() == wanted; }
+
+    Property<bool> shown{true};
+    Property<Type> type{Type::Ordinary};
+    /// Stands in the design only to show a command's result.
+    Property<bool> isPreview;
+
+    void reshape(std::shared_ptr<const Hxl::Body> newShape);
+
+private:
+    std::shared_ptr<const Hxl::Body> shape;
+};
+
+class Bodies : public Collection {
+    ZS_INTERFACE(Zs::BREP::Bodies, Collection)
+
+    const std::vector<StrongRef<Body>>& allBodies() const { return bodies; }
+
+    void add(const StrongRef<Body>& body);
+    void erase(Body& body);
+
+private:
+    std::vector<StrongRef<Body>> bodies;
+};
+
+} // namespace Zs::BREP

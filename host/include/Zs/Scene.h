@@ -1,0 +1,260 @@
+#pragma once
+
+#include <WbGe/Geometry.h>
+#include <Zs/DataChange.h>
+#include <Zs/Object.h>
+#include <Zs/Strict.h>
+
+#include <map>
+#include <optional>
+#include <set>
+
+namespace Zs {
+
+class ObjectPath;
+
+struct Color {
+    float red = 0, green = 0, blue = 0, alpha = 1;
+
+    bool operator==(const Color&) const = default;
+};
+
+using Vector4f = std::array<float, 4>;
+
+namespace Scene {
+class INodeSource;
+}
+
+} // namespace Zs
+
+namespace Vrx::Scene {
+
+enum class EAttributeType { Visibility = 0, Opacity = 3, ColorEffect = 5 };
+
+/// Who is drawing: the view itself, or the pass that draws a section's cut.
+enum class ClientType { Model = 16, Section = 32 };
+
+class ClientTypeSet {
+public:
+    void Add(ClientType type) { types.insert(type); }
+
+    std::set<ClientType> types;
+};
+
+/// How firmly an attribute is set: one that overrides holds for the whole subtree, against any of lower priority.
+struct Precedence {
+    bool overrides = false;
+    int priority = 0;
+
+    bool operator==(const Precedence&) const = default;
+};
+
+constexpr Precedence previewPrecedence{true, 14};
+constexpr Precedence adornmentPrecedence{true, 15};
+
+template <class T>
+struct Attribute {
+    T value;
+    Precedence precedence = {};
+};
+
+/// How the parts of a node that others hide are drawn.
+struct OccludedEffect {
+    Zs::Color color;
+    float visibleOpacity;
+    float occludedOpacity;
+};
+
+struct SliceCap {
+    /// (a, b, c, d) of ax + by + cz + d = 0.
+    Zs::Vector4f plane;
+    Zs::Vector4f color;
+};
+
+struct Attributes {
+    std::optional<Attribute<bool>> visibility;
+    std::optional<Attribute<float>> opacity;
+    std::optional<Attribute<Zs::Color>> colorEffect;
+    std::optional<OccludedEffect> occludedEffect;
+    std::optional<SliceCap> sliceCap;
+    std::optional<WbGeMatrix3d> transform;
+    std::optional<int> depthPriority;
+};
+
+} // namespace Vrx::Scene
+
+namespace Vrx::Graphics {
+
+/// A node of the scene. Instances of a component share its nodes.
+class ARenderNode : public Zs::RefCounted {
+    ZS_INTERFACE(Vrx::Graphics::ARenderNode, Zs::RefCounted)
+
+    /// Where attributes apply: when the node is reached through the given nodes, and drawn for the given clients.
+    struct Scope {
+        std::vector<const ARenderNode*> through;
+        std::set<Scene::ClientType> clients;
+
+        auto operator<=>(const Scope&) const = default;
+    };
+
+    /// The attributes that apply everywhere.
+    const Scene::Attributes& attributes() const;
+    /// The box around the node's geometry, in its parent's coordinates.
+    virtual Zs::BBox getWorldBox() const;
+
+    std::wstring name;
+    /// What the node shows, as an element of object paths.
+    Zs::PassiveRef<Zs::Object> subject;
+    Zs::Scene::INodeSource* source = nullptr;
+    std::map<Scope, Scene::Attributes> scopedAttributes;
+    Zs::BBox modelBox;
+};
+
+class GeometryNode : public ARenderNode {
+    ZS_INTERFACE(Vrx::Graphics::GeometryNode, ARenderNode)
+};
+
+class GroupNode : public ARenderNode {
+    ZS_INTERFACE(Vrx::Graphics::GroupNode, ARenderNode)
+
+    Zs::BBox getWorldBox() const override;
+
+    std::vector<Zs::StrongRef<ARenderNode>> children;
+};
+
+} // namespace Vrx::Graphics
+
+namespace Zs::Scene {
+
+using Node = Vrx::Graphics::ARenderNode;
+using Vrx::Graphics::GeometryNode;
+using Vrx::Graphics::GroupNode;
+using Vrx::Scene::Precedence;
+
+/// Nodes from an ancestor down to a descendant.
+class NodePath {
+public:
+    /// The nodes of those objects of the path that have one.
+    static NodePath logicalPathToScenePath(const ObjectPath& path);
+    static ObjectPath scenePathToLogicalPath(const NodePath& path);
+
+    /// Skips null.
+    void push(Node* node);
+
+    bool empty() const { return nodes.empty(); }
+    std::size_t size() const { return nodes.size(); }
+    Node* operator[](std::size_t index) const { return nodes[index].get(); }
+    Node* root() const { return empty() ? nullptr : nodes.front().get(); }
+    Node* leaf() const { return empty() ? nullptr : nodes.back().get(); }
+    bool operator==(const NodePath&) const = default;
+
+private:
+    std::vector<StrongRef<Node>> nodes;
+};
+
+/// Edits one node. Changes to distinct nodes are safe from several threads.
+class NodeChange {
+public:
+    /// Without a node, the change is for the first one that it creates.
+    explicit NodeChange(Node* node = nullptr) : current(node) {}
+
+    StrongRef<GroupNode> createGroupNode(INodeSource* source);
+    StrongRef<GeometryNode> createGeometryNode(INodeSource* source);
+    Node* node() const { return current.get(); }
+
+    void addChild(Node* child);
+    void removeChild(Node* child);
+    void clearSource();
+    /// Has the node's source realise these aspects again when the host next settles.
+    void invalidate(DataChange::EChangeType changes);
+
+    /// Narrows what follows to `child`, as reached through the nodes so far.
+    void pushNodeAttributeSet(Node* child);
+    /// Narrows what follows to these clients.
+    void pushAttributeSet(const Vrx::Scene::ClientTypeSet& clients);
+    void popAttributeSet();
+
+    void visibility(bool visible, Precedence precedence = {});
+    void opacity(float value, Precedence precedence = {});
+    void colorEffect(const Color& color, Precedence precedence = {});
+    void occludedEffect(const Color& color, float visibleOpacity, float occludedOpacity);
+    void SliceCap(const Vector4f& plane, const Vector4f& color);
+    void transform(const WbGeMatrix3d& matrix);
+    void depthPriority(int priority);
+    void modelBox(const BBox& box);
+    void removeAttribute(Vrx::Scene::EAttributeType type);
+
+private:
+    Node& target() const;
+    GroupNode& group() const;
+    Vrx::Scene::Attributes& attributes() const;
+    template <class Kind>
+    StrongRef<Kind> create(INodeSource* source);
+
+    StrongRef<Node> current;
+    Node::Scope scope;
+};
+
+/// Something that draws itself: it makes a node and fills in each aspect when the host asks.
+class INodeSource {
+    ZS_MIXIN(Zs::Scene::INodeSource)
+
+    INodeSource() = default;
+    INodeSource(const INodeSource&) = delete;
+    INodeSource& operator=(const INodeSource&) = delete;
+    virtual ~INodeSource();
+
+    /// Makes the node, hangs it under `parentGroupNode` and realises everything at once.
+    void connectScene();
+    void disconnectScene();
+    /// Marks aspects for `realizePending`.
+    void onPostChangeScene(DataChange::EChangeType changes);
+    /// Realises what has been marked on any source.
+    static void realizePending();
+
+    virtual Node* sceneNode() const = 0;
+    virtual void sceneNode(Node* node) = 0;
+    virtual GroupNode* parentGroupNode() const = 0;
+
+protected:
+    /// An override makes the node first; this names it and links it to its source.
+    virtual void onCreateScene(NodeChange& change);
+    /// Cuts the link between the node and its source, and forgets the node.
+    virtual void releaseScene();
+
+    virtual void realizeChildNodes(NodeChange&) {}
+    virtual void realizeTransform(NodeChange&) {}
+    virtual void realizeAppearance(NodeChange&) {}
+    virtual void realizeGeometry(NodeChange&) {}
+    /// For the change types that a source defines for itself.
+    virtual void realizeExtra(NodeChange&, DataChange::EChangeType) {}
+
+private:
+    void realize(DataChange::EChangeType changes);
+
+    std::optional<Tally> connection;
+    PassiveRef<GroupNode> parent;
+    DataChange::EChangeType marked = DataChange::eNone;
+};
+
+/// A design that has a scene.
+class SceneAssetAdapter {
+    ZS_MIXIN(Zs::Scene::SceneAssetAdapter)
+
+    virtual ~SceneAssetAdapter() = default;
+    virtual GroupNode* activeEditScene() const = 0;
+};
+
+/// The surroundings of the active design.
+class IEnvironment {
+public:
+    static constexpr Color TbCutPreviewColor{0.9F, 0.25F, 0.2F, 0.6F};
+    static constexpr Color TbJoinPreviewColor{0.35F, 0.6F, 0.9F, 0.6F};
+
+    /// The node that encloses the whole model; null without a design.
+    static GroupNode* dome();
+    /// What to assume of a scene without a dome.
+    static BBox defaultBox() { return {{-50, -50, -50}, {50, 50, 50}}; }
+};
+
+} // namespace Zs::Scene

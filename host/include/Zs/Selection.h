@@ -1,0 +1,112 @@
+#pragma once
+
+#include <WbGe/Geometry.h>
+#include <Zs/ObjectPath.h>
+
+#include <functional>
+
+namespace Zs {
+
+class Selection : public RefCounted {
+    ZS_INTERFACE(Zs::Selection, RefCounted)
+
+    /// What was selected still exists.
+    virtual bool isValid() const = 0;
+    /// 0 for selections of the same thing.
+    virtual int compare(const Selection& other) const { return this == &other ? 0 : 1; }
+    /// The selection of what holds this one's entity; empty at the top.
+    virtual StrongRef<Selection> pop() const { return {}; }
+
+    /// The selection that this one stands for, if any.
+    StrongRef<Selection> wrapped;
+};
+
+using Selections = std::vector<StrongRef<Selection>>;
+
+/// Something of the model, by its path.
+class LogicalSelection : public virtual Selection {
+    ZS_INTERFACE(Zs::LogicalSelection, Selection)
+
+    /// The selection of the kind that suits the path: one object per path, for as long as it is held. Empty for an
+    /// empty path.
+    static StrongRef<LogicalSelection> make(const ObjectPath& path);
+
+    explicit LogicalSelection(ObjectPath path) : path(std::move(path)) {}
+
+    const ObjectPath& logicalPath() const { return path; }
+    WbGeMatrix3d localToWorldTransform() const;
+
+    bool isValid() const override { return path.isValid(); }
+    int compare(const Selection& other) const override;
+    StrongRef<Selection> pop() const override;
+
+protected:
+    template <class Leaf>
+    Leaf* leafAs() const
+    {
+        return query<Leaf>(path.leaf());
+    }
+
+private:
+    ObjectPath path;
+};
+
+/// Several selections that were picked as one.
+class GroupSelection : public virtual Selection {
+    ZS_INTERFACE(Zs::GroupSelection, Selection)
+
+    explicit GroupSelection(Selections members) : memberList(std::move(members)) {}
+
+    const Selections& members() const { return memberList; }
+    bool isValid() const override;
+
+private:
+    Selections memberList;
+};
+
+/// Selections in the order of their adding, each thing once.
+class SelectionSet {
+public:
+    enum class Change { Added, Removed };
+    using Listener = std::function<void(Change, const StrongRef<Selection>&)>;
+
+    /// The listener hears of each change once it is made, and may make more.
+    explicit SelectionSet(Listener listener = {}) : listener(std::move(listener)) {}
+
+    const Selections& selections() const { return list; }
+    std::size_t size() const { return list.size(); }
+    bool empty() const { return list.empty(); }
+    bool contains(const Selection& selection) const;
+
+    /// Each answers whether the set changed.
+    bool add(StrongRef<Selection> selection);
+    bool remove(const Selection& selection);
+    bool clear();
+    bool removeInvalid();
+
+private:
+    Selections list;
+    Listener listener;
+};
+
+/// Says what may be picked.
+class SelectionFilter {
+public:
+    virtual ~SelectionFilter() = default;
+    virtual bool accepts(const Selection& selection) const = 0;
+};
+
+/// The filter of one kind of selection.
+template <class Kind>
+class KindFilter : public SelectionFilter {
+public:
+    static const SelectionFilter* get()
+    {
+        static const KindFilter filter;
+        return &filter;
+    }
+
+    bool accepts(const Selection& selection) const override { return query<Kind>(&selection) != nullptr; }
+};
+
+} // namespace Zs

@@ -1,0 +1,151 @@
+#pragma once
+
+#include <Zs/Selection.h>
+#include <Zu/CommandInput.h>
+
+namespace Zu {
+
+/// Accepts what any of its filters accepts; without one, everything.
+class CompositeSelectionFilter : public Zs::SelectionFilter {
+public:
+    void add(const Zs::SelectionFilter* filter) { filters.push_back(filter); }
+    void clear() { filters.clear(); }
+    bool accepts(const Zs::Selection& selection) const override;
+
+private:
+    std::vector<const Zs::SelectionFilter*> filters;
+};
+
+class CommandInputActivateChangeEvent : public CommandInputEvent {
+    ZS_INTERFACE(Zu::CommandInputActivateChangeEvent, CommandInputEvent)
+
+    CommandInputActivateChangeEvent(CommandInputBase* input, bool activated)
+        : CommandInputEvent(input), gained(activated)
+    {}
+
+    bool activated() const { return gained; }
+
+private:
+    bool gained;
+};
+
+/// Asks the command about a pick or an unpick of the user's.
+class SelectionInputQueryEvent : public CommandInputEvent {
+public:
+    SelectionInputQueryEvent(CommandInputBase* input, Zs::Selection& selection)
+        : CommandInputEvent(input), candidate(selection)
+    {}
+
+    Zs::Selection* selection() const { return &candidate; }
+
+    Zs::Property<bool> permitted{true};
+
+private:
+    Zs::Selection& candidate;
+};
+
+class SelectionInputQuerySelectPermittedEvent : public SelectionInputQueryEvent {
+    ZS_INTERFACE(Zu::SelectionInputQuerySelectPermittedEvent, CommandInputEvent)
+    using SelectionInputQueryEvent::SelectionInputQueryEvent;
+};
+
+class SelectionInputQueryUnSelectPermittedEvent : public SelectionInputQueryEvent {
+    ZS_INTERFACE(Zu::SelectionInputQueryUnSelectPermittedEvent, CommandInputEvent)
+    using SelectionInputQueryEvent::SelectionInputQueryEvent;
+};
+
+struct SelectionMgrUIData {
+    static SelectionMgrUIData* make(SelectionCommandInput* input);
+
+    /// What the input holds is highlighted in the view.
+    Zs::Property<bool> changeSelectionAdornment{true};
+};
+
+/// Holds what the user picks in the view. The user's picks pass its filter, its limits and the command's query; what
+/// code adds passes none of them.
+class SelectionCommandInput : public CommandInputBase {
+    ZS_INTERFACE(Zu::SelectionCommandInput, CommandInputBase)
+    using CommandInputBase::CommandInputBase;
+
+    static SelectionCommandInput* make(CommandInputSet* set, InputId id, Info* info);
+
+    const Zs::SelectionSet& selectionSet() const { return held; }
+    bool hasAnySelections() const { return !held.empty(); }
+    /// Directly, or as a member of a group.
+    bool holds(const Zs::Selection& selection) const;
+    void addSelections(const Zs::Selections& selections);
+    void clearSelections();
+    void dropInvalidSelections();
+
+    /// The input has the focus.
+    bool active() const { return commandInputSet()->focus() == this; }
+    void setActive() { enable(); }
+    void setInactive();
+    /// Unlocks the input and gives it the focus.
+    void enable() override;
+    /// Locks the input.
+    void disable() override;
+    using CommandInputBase::enabled;
+    /// False only takes the focus away: the user may still pick and unpick.
+    void enabled(bool isEnabled) override;
+
+    CompositeSelectionFilter* requiredFilter() { return &filter; }
+    void explicitlyPreventWindowsSelection() { windowSelection(false); }
+
+    Zs::Property<std::size_t> requiredMinimumQuantity;
+    Zs::Property<std::size_t> requiredMaximumQuantity{std::numeric_limits<std::size_t>::max()};
+    /// The command is asked about each pick and unpick.
+    Zs::Property<bool> needCommandLevelFiltering;
+    /// What the user had selected before the command is offered to the input.
+    Zs::Property<bool> allowInitializationFromDefaultSessionSelSet{true};
+    Zs::Property<bool> windowSelection{true};
+
+    // The user's side.
+    bool isReachable() const override;
+    void pick(const Zs::StrongRef<Zs::Selection>& selection);
+    void unpick(const Zs::StrongRef<Zs::Selection>& selection);
+    /// A pick that may be turned down; the answer is the reason, or empty.
+    virtual std::string offer(const Zs::StrongRef<Zs::Selection>& selection);
+    Reading read() const override;
+
+protected:
+    bool holdsValidValue() const override;
+    bool isLocked() const override { return locked; }
+    void onClick() override { setActive(); }
+    /// Takes out what the user has unpicked.
+    virtual void takeOut(const Zs::Selection& selection) { held.remove(selection); }
+
+    template <class Query>
+    bool commandPermits(Zs::Selection& selection)
+    {
+        Query query(this, selection);
+        if (needCommandLevelFiltering())
+            commandInputSet()->fire(query);
+        return query.permitted();
+    }
+
+    Zs::SelectionSet held;
+
+private:
+    friend struct SelectionMgrUIData;
+
+    CompositeSelectionFilter filter;
+    SelectionMgrUIData adornment;
+    bool locked = false;
+};
+
+namespace Components {
+
+/// A selection input for what a feature is built from: profiles, or chains of edges.
+class ChainSelectionCommandInput : public SelectionCommandInput {
+    ZS_INTERFACE(Zu::Components::ChainSelectionCommandInput, SelectionCommandInput)
+    using SelectionCommandInput::SelectionCommandInput;
+
+    static ChainSelectionCommandInput* make(CommandInputSet* set, InputId id, Info* info);
+
+    Zs::Property<bool> allowsSeveralChains;
+};
+
+} // namespace Components
+
+} // namespace Zu

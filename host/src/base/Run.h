@@ -1,0 +1,82 @@
+#pragma once
+
+#include <Zs/Analytics.h>
+#include <Zs/Resources.h>
+#include <Zs/Status.h>
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+/// What only the stand-in has: the means to play the user and to see what the user would see.
+namespace StandIn {
+
+/// A gesture that no user could make, or a line or file that makes no sense.
+class Refusal : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+/// One start of the host, on the constructing thread. Everything that `runState` made ends with it, last made first,
+/// so the next run starts afresh.
+class Run {
+public:
+    Run();
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
+    ~Run();
+
+    static void atEnd(std::function<void()> action);
+    static std::recursive_mutex& mutex();
+};
+
+/// The run's one `T`, made on first use. For the host library alone: another binary would get a `T` of its own.
+template <class T, class... Arguments>
+T& runState(const Arguments&... arguments)
+{
+    static std::optional<T> state;
+    const std::scoped_lock lock(Run::mutex());
+    if (!state) {
+        state.emplace(arguments...);
+        Run::atEnd([] { state.reset(); });
+    }
+    return *state;
+}
+
+/// What the user was told and what was reported about them.
+struct Journal {
+    struct Message {
+        std::string kind; ///< "prompt", "warning" or "error"
+        std::wstring title;
+        std::wstring text;
+        std::vector<std::wstring> buttons = {};
+    };
+
+    static Journal& get();
+
+    void show(const Zs::Status& status);
+
+    std::vector<Message> messages;
+    std::vector<Zs::Analytics::ReportV2> usageReports;
+    /// Calls into the host that leave no other trace: "ExtendedInfoLoader::load", ...
+    std::vector<std::string> calls;
+};
+
+/// The circumstances of the run, for a test to change.
+struct Circumstances {
+    static Circumstances& get();
+
+    /// Translations by table and id.
+    std::map<std::string, std::map<std::string, std::wstring>> strings;
+    /// In place of the installed localization directory.
+    std::optional<Zs::Path> localizationDirectory;
+    /// Requests whose class name contains this text fail.
+    std::optional<std::string> failingRequests;
+};
+
+} // namespace StandIn

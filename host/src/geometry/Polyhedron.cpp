@@ -1,0 +1,205 @@
+#include "geometry/Polyhedron.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Hxl {
+
+namespace {
+
+Loop reversed(Loop loop)
+{
+    std::ranges::reverse(loop);
+    return loop;
+}
+
+Loop moved(Loop loop, const WbGeVector3d& offset)
+{
+    for (WbGePoint3d& point : loop)
+        point = point + offset;
+    return loop;
+}
+
+/// The walls that a loop sweeps; they face to the right of the loop, seen against the sweep.
+void addWalls(std::vector<Polygon>& polygons, const Loop& loop, const WbGeVector3d& sweep)
+{
+    for (std::size_t i = 0; i < loop.size(); ++i) {
+        const WbGePoint3d &from = loop[i], &to = loop[(i + 1) % loop.size()];
+        polygons.push_back({{from, to, to + sweep, from + sweep}});
+    }
+}
+
+/// Anticlockwise seen from above.
+Loop rectangle(const Zs::BBox& box, double inset, double z)
+{
+    const double left = box.minimum().x + inset, right = box.maximum().x - inset;
+    const double front = box.minimum().y + inset, back = box.maximum().y - inset;
+    return {{left, front, z}, {right, front, z}, {right, back, z}, {left, back, z}};
+}
+
+} // namespace
+
+Body::Body(const std::vector<Polygon>& polygons)
+{
+    for (const Polygon& polygon : polygons) {
+        const WbGePlane plane(polygon.front().front(), areaVector(polygon.front()));
+        const Face& face = faceList.emplace_back(Face{static_cast<int>(faceList.size()), polygon, plane});
+        for (const Loop& loop : polygon) {
+            for (std::size_t i = 0; i < loop.size(); ++i) {
+                Vertex& start = vertexAt(loop[i]);
+                link(face, start, vertexAt(loop[(i + 1) % loop.size()]));
+            }
+        }
+    }
+    closed = !edgeList.empty() && std::ranges::all_of(edgeList, [](const Edge& edge) { return edge.faces[1]; });
+}
+
+Vertex& Body::vertexAt(const WbGePoint3d& position)
+{
+    const auto known = std::ranges::find_if(vertexList, [&](const Vertex& vertex) {
+        const WbGeVector3d gap = vertex.position - position;
+        return gap.dotProduct(gap) < Zs::HxlInterface::getResabs() * Zs::HxlInterface::getResabs();
+    });
+    if (known != vertexList.end())
+        return *known;
+    bounds.add(position);
+    return vertexList.emplace_back(Vertex{position});
+}
+
+void Body::link(const Face& face, Vertex& start, Vertex& end)
+{
+    for (const Edge* edge : start.edges) {
+        if (edge->start == &end && !edge->faces[1]) {
+            edgeList[edge->index].faces[1] = &face;
+            return;
+        }
+    }
+    const Edge& edge = edgeList.emplace_back(Edge{static_cast<int>(edgeList.size()), &start, &end, {&face, nullptr}});
+    start.edges.push_back(&edge);
+    end.edges.push_back(&edge);
+}
+
+std::vector<Polygon> Body::polygons() const
+{
+    std::vector<Polygon> polygons;
+    for (const Face& face : faceList)
+        polygons.push_back(face.loops);
+    return polygons;
+}
+
+void Body::transform(const WbGeMatrix3d& rigid)
+{
+    bounds = {};
+    for (Vertex& vertex : vertexList)
+        bounds.add(vertex.position.transformBy(rigid));
+    for (Face& face : faceList) {
+        face.plane.transformBy(rigid);
+        for (Loop& loop : face.loops) {
+            for (WbGePoint3d& point : loop)
+                point.transformBy(rigid);
+        }
+    }
+}
+
+WbGeVector3d areaVector(const Loop& loop)
+{
+    WbGeVector3d sum;
+    for (std::size_t i = 1; i + 1 < loop.size(); ++i)
+        sum = sum + (loop[i] - loop[0]).crossProduct(loop[i + 1] - loop[0]);
+    return sum;
+}
+
+Body transformed(const Body& body, const WbGeMatrix3d& rigid)
+{
+    Body copy(body);
+    copy.transform(rigid);
+    return copy;
+}
+
+std::vector<Polygon> prism(Polygon base, const WbGeVector3d& sweep)
+{
+    std::vector<Polygon> polygons(2);
+    for (Loop& loop : base) {
+        const bool isOuter = &loop == &base.front();
+        if ((areaVector(loop).dotProduct(sweep) > 0) != isOuter)
+            std::ranges::reverse(loop);
+        polygons[0].push_back(reversed(loop));
+        polygons[1].push_back(moved(loop, sweep));
+        addWalls(polygons, loop, sweep);
+    }
+    return polygons;
+}
+
+std::vector<Polygon> cuboid(const Zs::BBox& box)
+{
+    return prism({rectangle(box, 0, box.minimum().z)}, {0, 0, box.size().z});
+}
+
+std::vector<Polygon> tray(const Zs::BBox& box, double wall, bool openUpwards)
+{
+    const double rimHeight = (openUpwards ? box.maximum() : box.minimum()).z;
+    const WbGeVector3d opening{0, 0, openUpwards ? 1.0 : -1.0};
+    const auto aboutOpening = [&](const Loop& loop) { return openUpwards ? loop : reversed(loop); };
+    const Loop outerRim = aboutOpening(rectangle(box, 0, rimHeight));
+    const Loop innerRim = aboutOpening(rectangle(box, wall, rimHeight));
+    const WbGeVector3d outerWall = opening * box.size().z, innerWall = opening * (box.size().z - wall);
+    const Loop bottom = moved(outerRim, -outerWall), floor = moved(innerRim, -innerWall);
+
+    std::vector<Polygon> polygons{{outerRim, reversed(innerRim)}, {floor}, {reversed(bottom)}};
+    addWalls(polygons, bottom, outerWall);
+    addWalls(polygons, reversed(floor), innerWall);
+    return polygons;
+}
+
+} // namespace Hxl
+
+namespace Zs::HxlInterface {
+
+namespace {
+
+EntityCopy handOut(const std::vector<Hxl::Polygon>& polygons)
+{
+    auto copy = std::make_unique<Hxl::Body>(polygons);
+    copy->tally.emplace("kernel copy");
+    return EntityCopy(copy.release());
+}
+
+} // namespace
+
+void deleteEntity(Hxl::Body* copy)
+{
+    std::default_delete<Hxl::Body>()(copy);
+}
+
+EntityCopy copyBody(const Hxl::Body& body)
+{
+    return handOut(body.polygons());
+}
+
+EntityCopy copyEntity(const Hxl::Face& face)
+{
+    return handOut({face.loops});
+}
+
+Status transformBody(Hxl::Body& body, const WbGeMatrix3d& matrix)
+{
+    WbGePoint3d origin;
+    WbGeVector3d x, y, z;
+    matrix.getCoordSystem(origin, x, y, z);
+    const double distortion = (x.crossProduct(y) - z).length() + std::abs(x.length() - 1) + std::abs(y.length() - 1) +
+                              std::abs(x.dotProduct(y));
+
+    Status status;
+    if (distortion < getResabs() && std::isfinite(origin.asVector().length()))
+        body.transform(matrix);
+    else
+        status.addError("TRANSFORM_NOT_RIGID", L"The transform is not rigid.");
+    return status;
+}
+
+bool isSolidBody(const Hxl::Body* body)
+{
+    return body && body->isSolid();
+}
+
+} // namespace Zs::HxlInterface

@@ -1,0 +1,89 @@
+#include <Zs/Body.h>
+
+#include "geometry/Polyhedron.h"
+
+namespace Zs::BREP {
+
+namespace {
+
+template <class Element>
+const Element* at(const std::deque<Element>& elements, std::uintptr_t qualifier)
+{
+    return qualifier >= 1 && qualifier <= elements.size() ? &elements[qualifier - 1] : nullptr;
+}
+
+void tellComponent(Entity* component, Body& body)
+{
+    const CommonData::ComponentDataChange details(&body, DataChange::eGeometry);
+    if (component)
+        component->notifyChange(DataChange::eComponentRevisionGUID, &details);
+}
+
+} // namespace
+
+Body::Body(std::shared_ptr<const Hxl::Body> shape)
+{
+    makeSceneNode();
+    reshape(std::move(shape));
+}
+
+const Hxl::Body* Body::kernelBody() const
+{
+    return isAlive() ? shape.get() : nullptr;
+}
+
+const Hxl::Face* Body::face(std::uintptr_t qualifier) const
+{
+    return isAlive() ? at(shape->faces(), qualifier) : nullptr;
+}
+
+const Hxl::Edge* Body::edge(std::uintptr_t qualifier) const
+{
+    return isAlive() ? at(shape->edges(), qualifier) : nullptr;
+}
+
+std::uintptr_t Body::qualifierOf(const Hxl::Face& face)
+{
+    return face.index + 1;
+}
+
+std::uintptr_t Body::qualifierOf(const Hxl::Edge& edge)
+{
+    return edge.index + 1;
+}
+
+Scene::GeometryNode* Body::faceNode(const Hxl::Face& wanted) const
+{
+    return face(qualifierOf(wanted)) == &wanted ? query<Scene::GeometryNode>(sceneNode()->children[wanted.index])
+                                                : nullptr;
+}
+
+void Body::reshape(std::shared_ptr<const Hxl::Body> newShape)
+{
+    shape = std::move(newShape);
+    sceneNode()->modelBox = shape->box();
+    sceneNode()->children.clear();
+    for (const Hxl::Face& each : shape->faces())
+        sceneNode()->children.emplace_back(makeRef<Scene::GeometryNode>())->name =
+            L"Face" + std::to_wstring(qualifierOf(each));
+    if (owner())
+        tellComponent(owner()->owner(), *this);
+}
+
+void Bodies::add(const StrongRef<Body>& body)
+{
+    body->attachTo(*this);
+    bodies.push_back(body);
+    Scene::NodeChange(owner()->sceneNode()).addChild(body->sceneNode());
+}
+
+void Bodies::erase(Body& body)
+{
+    const StrongRef keep(&body);
+    body.markDeleted(true);
+    std::erase(bodies, keep);
+    Scene::NodeChange(owner()->sceneNode()).removeChild(body.sceneNode());
+    tellComponent(owner(), body);
+}
+
+} // namespace Zs::BREP

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <Za/Design.h>
+
+/// Paths as a script writes them: "Base/Body/Rim", "Mounts/P1", "Cover/Rule", "Rest1". Every face, edge and vertex
+/// also answers to its number: "Base/Body/Face2", "Edge7", "Vertex3". The root component is "/".
+namespace StandIn {
+
+/// Refuses a path that leads nowhere.
+Zs::ObjectPath resolvePath(const Za::QuorvinAssetAdapter& design, const std::wstring& text);
+
+std::wstring pathName(const Zs::ObjectPath& path);
+/// Of its target; "(lost)" when that has gone.
+std::wstring pathName(const Za::ET::ModelDataRef& reference);
+/// Of the selection, or of each of a group's members.
+std::vector<std::wstring> pathNames(const Zs::Selection& selection);
+
+/// Gives a face, edge or vertex of the body a name beside its number.
+void nameElement(const Zs::BREP::Body& body, const std::wstring& numbered, std::wstring name);
+
+std::wstring join(const std::vector<std::wstring>& texts, std::wstring_view separator = L", ");
+
+} // namespace StandIn

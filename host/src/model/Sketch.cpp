@@ -1,0 +1,30 @@
+#include <Zs/Sketch.h>
+
+#include "geometry/Polyhedron.h"
+
+#include <Zs/Component.h>
+
+namespace Zs::Geometry {
+
+Sketch* Geometry3D::sketch() const
+{
+    return query<Sketch>(owner());
+}
+
+const Hxl::Face* Profile::face() const
+{
+    return &sheet->faces().front();
+}
+
+bool Sketch::isVisible(const Comp::ComponentTraversalContext& context) const
+{
+    return shown() && !context.overrideVisibilitySuppression();
+}
+
+void Sketch::add(const StrongRef<Geometry3D>& geometry)
+{
+    geometry->attachTo(*this);
+    geometries.push_back(geometry);
+}
+
+} // namespace Zs::Geometry

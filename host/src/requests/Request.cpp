@@ -1,0 +1,47 @@
+#include <Zs/Request.h>
+
+#include "base/Run.h"
+
+namespace Zs {
+
+void Transaction::rollBack()
+{
+    while (!undoActions.empty()) {
+        const auto undo = std::move(undoActions.back());
+        undoActions.pop_back();
+        undo();
+    }
+}
+
+void Request::destroy()
+{
+    requireUiThread("Request::destroy");
+    std::default_delete<Request>()(this);
+}
+
+void RequestProcessor::processChangeRequest(Request* request, bool isPreview, Status& status)
+{
+    requireUiThread("processChangeRequest");
+    request->isPreview(isPreview);
+    request->outcome.clear();
+    const auto& failing = StandIn::Circumstances::get().failingRequests;
+    if (failing && request->getInterfaceId().name().find(*failing) != std::string::npos)
+        request->outcome.addError("REQUEST_FAILED", L"The operation failed.");
+    else
+        request->onExecute(request->outcome);
+    status.append(request->outcome);
+}
+
+void BodyModificationRequest::clearBodies()
+{
+    joinTools.clear();
+    cutTools.clear();
+}
+
+void BodyModificationRequest::cancel()
+{
+    Request::cancel();
+    clearBodies();
+}
+
+} // namespace Zs

@@ -1,0 +1,210 @@
+#include <Zu/Command.h>
+
+#include "base/Run.h"
+
+#include <Zu/Events.h>
+#include <Zu/LayoutInputs.h>
+#include <Zu/Manipulator.h>
+#include <Zu/Presets.h>
+#include <Zu/SelectionInput.h>
+
+namespace Zu {
+
+namespace {
+
+template <class Kind>
+std::vector<Kind*> inputsOfKind(const InteractiveCommandBase& command)
+{
+    std::vector<Kind*> found;
+    for (CommandInputBase* input : command.commandInputSet()->inputs()) {
+        if (Kind* match = Zs::query<Kind>(input))
+            found.push_back(match);
+    }
+    return found;
+}
+
+} // namespace
+
+void InteractiveCommand::createCommandInputs()
+{
+    onCreateCommandInputs()->finishBuilding();
+}
+
+void InteractiveCommand::run()
+{
+    if (!commandInputSet())
+        Zs::fail("a dialog command was started without inputs");
+    const bool editing = context() && context()->edited;
+
+    onBegin();
+    if (editing)
+        initializeEdit();
+    CommandUIEventSource::get()->fire(&CommandUIEventSite::commandDialogOpen, this);
+    resizeDialog(uiData()->size);
+    if (editing)
+        selectionManager()->selectionSet()->clear();
+    takeOverSelection();
+    if (isActive())
+        onPostActivate();
+}
+
+void InteractiveCommand::takeOverSelection()
+{
+    const Zs::Selections preselected = selectionManager()->selectionSet()->selections();
+    selectionManager()->selectionSet()->clear();
+    const auto inputs = inputsOfKind<SelectionCommandInput>(*this);
+    if (inputs.empty() || !inputs.front()->inUse())
+        return;
+    SelectionCommandInput& first = *inputs.front();
+    if (!commandInputSet()->focus())
+        first.setActive();
+    if (!first.allowInitializationFromDefaultSessionSelSet())
+        return;
+    for (const auto& selection : preselected)
+        first.offer(selection);
+}
+
+void InteractiveCommand::finish(ETerminationReason reason)
+{
+    stopPreview();
+    onPreCommandEnd();
+    sendUsageReport(reason);
+    CommandUIEventSource::get()->fire(&CommandUIEventSite::commandDialogClose, this);
+    onDeactivate();
+    onEnd(reason);
+    releaseCommandRequest(/*cancel=*/reason == ETerminationReason::Cancelled);
+    closeTransaction(reason);
+}
+
+void InteractiveCommand::deliver(CommandInputEvent& event)
+{
+    // A command knows of the values that it changes while it handles an event or executes.
+    if (Zs::query<CommandInputValueChangeEvent>(&event) && (handlingEvent || executing))
+        return;
+    const Zs::ScopedValue handling(handlingEvent, true);
+    onCommandInputEventSink(&event);
+    if (event.needsPreview())
+        requestPreview();
+}
+
+void InteractiveCommand::preview()
+{
+    if (previewing || !isActive())
+        return;
+    previewDue = false;
+    if (!onAreCommandInputsValid(/*forPreview=*/true))
+        return stopPreview();
+
+    const Zs::ScopedValue inPreview(previewing, true);
+    if (!onPrePreview())
+        return;
+    reported.clear();
+    Zs::Status status;
+    executeCommandRequest(/*isPreview=*/true, status);
+    if (!isActive())
+        return;
+    reportStatus(status);
+    previewShown = true;
+    onPostPreview(status);
+    updateCommandPreview();
+    if (auto* presets = Zs::query<SupportsCommandPresets>(this))
+        presets->previewEnded();
+}
+
+void InteractiveCommand::executeCommandRequest(bool isPreview, Zs::Status& status)
+{
+    const Zs::ScopedValue inPreview(previewing, isPreview);
+    const Zs::ScopedValue inExecution(executing, true);
+    onExecuteCommandRequest(isPreview, status);
+}
+
+void InteractiveCommand::updateCommandPreview()
+{
+    removePreviewGraphics();
+    auto* artist = Zs::query<ICreatesCommandPreviewGraphics>(this);
+    if (!artist || !previewShown)
+        return;
+    CommandPreviews made;
+    artist->createCommandPreviewGraphics(made);
+    for (const auto& graphic : made)
+        assetSession()->adornerManager()->add(graphics.emplace_back(graphic));
+}
+
+void InteractiveCommand::removePreviewGraphics()
+{
+    for (const auto& graphic : std::exchange(graphics, {}))
+        assetSession()->adornerManager()->remove(graphic.get());
+}
+
+void InteractiveCommand::stopPreview()
+{
+    removePreviewGraphics();
+    if (std::exchange(previewShown, false))
+        onStopPreview();
+}
+
+void InteractiveCommand::reportStatus(const Zs::Status& status)
+{
+    reported.append(status);
+    StandIn::Journal::get().show(status);
+}
+
+bool InteractiveCommand::canCommit()
+{
+    return isActive() && onAreCommandInputsValid(/*forPreview=*/false) &&
+           std::ranges::all_of(commandInputSet()->inputs(),
+                               [](auto* input) { return !input->inUse() || input->valid(); });
+}
+
+void InteractiveCommand::commit()
+{
+    const auto hold = holdWhileCalling();
+    reported.clear();
+    Zs::Status status;
+    executeCommandRequest(/*isPreview=*/false, status);
+    if (!isActive())
+        return;
+    reportStatus(status);
+    if (status.isError())
+        abortStep();
+    else
+        endCommand(ETerminationReason::Completed);
+}
+
+void InteractiveCommand::resizeDialog(Zs::Size2 size)
+{
+    constexpr Zs::Size2 frame{20, 80};
+    uiData()->size = {std::max(size.width, uiData()->minimumSize.width),
+                      std::max(size.height, uiData()->minimumSize.height)};
+    for (WidgetCommandInput* widget : inputsOfKind<WidgetCommandInput>(*this)) {
+        WidgetCommandInputAdjustWidgetSizeEvent width(widget);
+        width.maxWidth(uiData()->size.width - frame.width);
+        commandInputSet()->fire(width);
+
+        WidgetCommandInputAdjustWidgetHeightEvent height(widget);
+        height.remainingHeight(uiData()->size.height - frame.height - widget->height());
+        commandInputSet()->fire(height);
+    }
+}
+
+bool InteractiveCommand::runDueWork()
+{
+    const auto hold = holdWhileCalling();
+    commandInputSet()->deleteRetired();
+    for (SelectionCommandInput* input : inputsOfKind<SelectionCommandInput>(*this))
+        input->dropInvalidSelections();
+
+    const bool previewed = previewDue;
+    if (previewDue)
+        preview();
+    auto* presets = Zs::query<SupportsCommandPresets>(this);
+    return (presets && isActive() && presets->runDuePass()) || previewed;
+}
+
+void InteractiveCommand::draw()
+{
+    for (UsesManipulator* input : inputsOfKind<UsesManipulator>(*this))
+        input->draw();
+}
+
+} // namespace Zu

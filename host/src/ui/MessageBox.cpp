@@ -1,0 +1,70 @@
+#include <Zu/MessageBox.h>
+
+#include "base/Run.h"
+#include "model/Names.h"
+#include "ui/Prompts.h"
+
+namespace StandIn {
+
+Prompts& Prompts::get()
+{
+    return runState<Prompts>();
+}
+
+Prompts::Outcome Prompts::ask(const std::wstring& title, const std::wstring& text,
+                              const std::vector<std::wstring>& buttons)
+{
+    Zs::requireUiThread("a prompt");
+    Journal::get().messages.push_back({"prompt", title, text, buttons});
+    if (!answers.empty()) {
+        const Answer answer = answers.front();
+        answers.pop_front();
+        if (const auto button = std::ranges::find(buttons, answer.label); button != buttons.end())
+            return {int(button - buttons.begin()), answer.ticksCheckBox};
+        if (answer.label == L"Close")
+            return {std::nullopt, answer.ticksCheckBox};
+    }
+    unanswered =
+        Zs::ToHString(L"no answer to the prompt \"" + (title.empty() ? text : title) + L"\" (" + join(buttons) + L")");
+    return {};
+}
+
+void Prompts::refuseIfUnanswered()
+{
+    if (const auto reason = std::exchange(unanswered, std::nullopt))
+        throw Refusal(*reason);
+}
+
+} // namespace StandIn
+
+namespace Zu {
+
+int MessageBox::addButton(std::wstring label, bool isDefault)
+{
+    const int index = int(buttons.size());
+    buttons.push_back(std::move(label));
+    if (isDefault)
+        defaultButton = index;
+    return index;
+}
+
+int MessageBox::addButton(StandardButton button, bool isDefault)
+{
+    return standardButton = addButton(button == StandardButton::Ok ? L"OK" : L"Cancel", isDefault);
+}
+
+void MessageBox::setCheckBox(std::wstring label, bool isChecked)
+{
+    checkBox = std::move(label);
+    checked = isChecked;
+}
+
+int MessageBox::show()
+{
+    const auto outcome = StandIn::Prompts::get().ask(title(), text(), buttons);
+    if (checkBox && outcome.ticksCheckBox)
+        checked = true;
+    return outcome.button.value_or(standardButton);
+}
+
+} // namespace Zu

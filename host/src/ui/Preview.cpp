@@ -1,0 +1,71 @@
+#include <Zu/Preview.h>
+
+#include "geometry/Polyhedron.h"
+
+#include <Zu/Session.h>
+
+namespace Zu {
+
+AdornerMgr* AdornerMgr::getSessionAdornerManager()
+{
+    const AssetSession* session = ActiveAssetUtils::assetSession();
+    return session ? session->adornerManager() : nullptr;
+}
+
+void AdornerMgr::add(const Zs::StrongRef<Adorner>& adorner)
+{
+    Zs::requireUiThread("AdornerMgr::add");
+    if (!adorner || adorner->isActive())
+        return;
+    active.push_back(adorner);
+    adorner->activity.emplace("preview");
+    adorner->onActivate();
+}
+
+void AdornerMgr::remove(Adorner* adorner)
+{
+    const Zs::StrongRef keep(adorner);
+    if (std::erase(active, adorner) == 0)
+        return;
+    adorner->onDeactivate();
+    adorner->activity.reset();
+}
+
+namespace Components {
+
+Zs::StrongRef<BodyPreview> BodyPreview::make(Zs::HxlInterface::SafeEntityPtr body)
+{
+    return Zs::makeRef<BodyPreview>(std::move(body));
+}
+
+void BodyPreview::onActivate()
+{
+    scene = Zs::Scene::IEnvironment::dome();
+    if (!scene || !body.isAlive())
+        return;
+    Zs::Scene::NodeChange change;
+    node = change.createGeometryNode(nullptr);
+    node->name = L"Preview";
+    change.modelBox(body.get()->box());
+    change.transform(nodeTransform());
+    change.colorEffect(color());
+    applySliceCap(change);
+    applyOccludedEffect(change);
+    Zs::Scene::NodeChange(scene.get()).addChild(node.get());
+}
+
+void BodyPreview::onDeactivate()
+{
+    if (scene)
+        Zs::Scene::NodeChange(scene.get()).removeChild(node.get());
+    node.reset();
+}
+
+void BodyPreview::applyOccludedEffect(Zs::Scene::NodeChange& change)
+{
+    change.occludedEffect(color(), color().alpha, occludedOpacity());
+}
+
+} // namespace Components
+
+} // namespace Zu

@@ -1,0 +1,62 @@
+#include "ui/Settle.h"
+
+#include "base/Run.h"
+
+#include <Zs/Application.h>
+#include <Zu/Command.h>
+#include <Zu/Events.h>
+
+namespace StandIn {
+
+namespace {
+
+struct Settling {
+    bool held = false;
+};
+
+bool runRound()
+{
+    Zu::CommandMgr* commands = Zu::CommandMgr::getActiveCommandManager();
+    bool busy = commands && commands->finishEnded();
+    busy = Zu::ActiveNotifiers::get()->finishAll() || busy;
+    busy = Zs::Application::get()->tasks().executeAll() || busy;
+    return (runningDialog() && runningDialog()->runDueWork()) || busy;
+}
+
+void draw()
+{
+    if (Zs::SelectionSet* selected = Zu::SelectionMgr::activeSessionSelectionSet())
+        selected->removeInvalid();
+    if (Zu::InteractiveCommand* dialog = runningDialog())
+        dialog->draw();
+    Zs::Scene::INodeSource::realizePending();
+}
+
+} // namespace
+
+Zu::InteractiveCommand* runningDialog()
+{
+    const Zu::CommandMgr* commands = Zu::CommandMgr::getActiveCommandManager();
+    return commands ? Zs::query<Zu::InteractiveCommand>(commands->activeCommand()) : nullptr;
+}
+
+void settle()
+{
+    if (runState<Settling>().held)
+        return;
+    Zu::UIApplication::doEvents();
+    constexpr int mostRounds = 100;
+    for (int round = 0; runRound(); ++round) {
+        if (round == mostRounds)
+            Zs::fail("previews, tasks and default values keep bringing each other about");
+    }
+    draw();
+    Zu::ApplicationEventSource::get()->fire(&Zu::ApplicationEventSite::applicationIdle);
+}
+
+void holdSettling(bool held)
+{
+    runState<Settling>().held = held;
+}
+
+} // namespace StandIn

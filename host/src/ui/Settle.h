@@ -1,0 +1,18 @@
+#pragma once
+
+namespace Zu {
+class InteractiveCommand;
+}
+
+namespace StandIn {
+
+/// Null when no dialog is open.
+Zu::InteractiveCommand* runningDialog();
+
+/// Does all that is due, as the application would before it next waits for the user, then draws.
+void settle();
+
+/// While held, `settle` does nothing: gestures follow each other faster than the application can react.
+void holdSettling(bool held);
+
+} // namespace StandIn

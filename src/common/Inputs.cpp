@@ -1,0 +1,48 @@
+#include "Inputs.h"
+
+#include <Zu/Session.h>
+
+namespace Za {
+
+void setUpDimension(Zu::RealValueCommandInput* input, const DimensionSettings& settings)
+{
+    input->storeWithPresets(true);
+    input->value(settings.initial);
+    input->setUseManipulator(settings.manipulator);
+    input->minimumValue(settings.minimum);
+    input->maximumValue(settings.maximum);
+    input->hasMenuParameters(true);
+    input->reportValidityChanges(true);
+}
+
+void setAvailable(Zu::CommandInputBase* input, bool available)
+{
+    if (!available)
+        input->disable();
+    else if (!input->enabled())
+        input->enable();
+    input->visible(available);
+}
+
+bool isAcceptable(const Zu::CommandInputBase* input)
+{
+    return !input->visible() || !input->enabled() || input->readOnly() || input->valid();
+}
+
+bool isCommittedChange(const Zu::CommandInputEvent* event)
+{
+    return Zs::query<Zu::CommandInputValueChangeEvent>(event) && event->kind() == Zu::ChangeKind::Committed;
+}
+
+Zu::DropDownValueCommandInput* asDropDownValueInput(Zu::CommandInputBase* input)
+{
+    return Zs::query<Zu::DropDownValueCommandInput>(input);
+}
+
+bool isImperial()
+{
+    const Zs::Units::UnitSystem* units = Zu::ActiveAssetUtils::activeUnitSystem();
+    return units && (units->id() == "Imperial" || units->id() == "InchImperial");
+}
+
+} // namespace Za

@@ -1,0 +1,27 @@
+#include "ParameterNames.h"
+
+#include "InfoBuilder.h"
+
+namespace Za {
+
+void addTranslatorPairs(const DesignCapture::DcParameters& parameters, TranslatorPairs& pairs)
+{
+    for (const auto& parameter : parameters) {
+        if (parameter && !parameter->userName().empty() && !parameter->systemName().empty())
+            pairs.push_back({parameter->userName(), parameter->systemName()});
+    }
+}
+
+Zu::TranslatorPtr makeTranslator(TranslatorPairs pairs)
+{
+    return pairs.empty() ? nullptr : Zu::CommandExpressionTranslator::make(std::move(pairs));
+}
+
+std::wstring userNameOfInput(const DesignCapture::FeatureData& data, const Zu::CommandInputBase* input)
+{
+    const wchar_t* displayName = input ? parameterDisplayName(input->info()) : nullptr;
+    const DesignCapture::DcParameter* parameter = displayName ? data.paramByName(displayName) : nullptr;
+    return parameter ? parameter->userName() : std::wstring();
+}
+
+} // namespace Za

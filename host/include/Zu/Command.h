@@ -34,6 +34,8 @@ struct CommandUIData {
     Zs::Size2 minimumSize;
     bool hasOkAndCancel = true;
     std::wstring title;
+    /// The dialog shrinks where it would reach below the screen.
+    Zs::Property<bool> adjustHeightOnScreenBottom;
 };
 
 /// One run of a command. docs/host.md gives the order in which the host calls it.
@@ -160,6 +162,10 @@ class InteractiveCommand : public InteractiveCommandBase {
     const Zs::Status& reportedStatus() const { return reported; }
 
     Zs::Property<SelectionChangeAllowMode> selectionChangeAllowMode;
+    /// While it is set, changes of inputs ask for no preview: whoever set it previews once, at the end.
+    Zs::Property<bool> inBatchInputChange;
+    /// Brings the inputs' numbers up to date after such a batch.
+    void onPostBatchInputChange();
 
     // The user's side.
     bool canCommit();

@@ -1,3 +1,4 @@
+#include "BossCommandDef.h"
 #include "Export.h"
 #include "PFUploadMgr.h"
 #include "RemovePlasticRuleCommand.h"
@@ -50,8 +51,10 @@ private:
 
     Za::PFUploadMgr uploadMgr;
 
+    Za::BossCommandDef bossDefinition;
     Za::RestCommandDef restDefinition;
 
+    Za::DcBossEditCommandDef bossEditDefinition;
     Za::DcRestEditCommandDef restEditDefinition;
 
     Za::RulesCommandDef rulesDefinition;

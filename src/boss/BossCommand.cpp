@@ -139,21 +139,9 @@ void BossCommand::onPrepareAnalyticsReportV2(Zs::Analytics::ReportV2& report, ET
 
 SideTypes BossCommand::typesOf(BossSide side) const
 {
-    const SideLayout& layout = layoutOf(side);
-    return {.step = codeOf(layout.steps, inputOf(layout.stepType)->value()).value_or(BossStep::Unknown),
-            .hole = codeOf(layout.holes, inputOf(layout.holeType)->value()).value_or(BossHole::Unknown),
-            .depth = side == BossSide::One
-                         ? BossDepth::ThroughBody
-                         : codeOf(side2Depths, side2DepthTypeInput->value()).value_or(BossDepth::Unknown),
-            .ribShape = ribShapeOf(side)};
-}
-
-RibShape BossCommand::ribShapeOf(BossSide side) const
-{
-    // The Boss tab is first refreshed before the Ribs tab is filled.
-    const RibsLayout& ribs = layoutOf(side).ribs;
-    const DropDown input = inputOf(ribs.shape);
-    return input ? codeOf(ribs.shapes, input->value()).value_or(RibShape::Square) : RibShape::Square;
+    if (side == BossSide::One)
+        return {side1StepType(), side1HoleType(), BossDepth::ThroughBody, ribs1Shape()};
+    return {side2StepType(), side2HoleType(), side2DepthType(), ribs2Shape()};
 }
 
 unsigned BossCommand::previewDisplayFlags() const

@@ -73,7 +73,24 @@ private:
         return this->*row.input;
     }
 
-    // BossCommand.cpp: the life cycle, and what the dialog says.
+    // What the dialog says. A key that is not in its list is the type `Unknown`, or square ribs.
+    BossHole side1HoleType() const { return codeIn(side1HoleTypeInput, layoutOf(BossSide::One).holes); }
+    BossHole side2HoleType() const { return codeIn(side2HoleTypeInput, layoutOf(BossSide::Two).holes); }
+    BossStep side1StepType() const { return codeIn(side1StepTypeInput, layoutOf(BossSide::One).steps); }
+    BossStep side2StepType() const { return codeIn(side2StepTypeInput, layoutOf(BossSide::Two).steps); }
+    BossDepth side2DepthType() const { return codeIn(side2DepthTypeInput, side2Depths); }
+    RibShape ribs1Shape() const { return codeIn(ribs1ShapeInput, layoutOf(BossSide::One).ribs.shapes); }
+    RibShape ribs2Shape() const { return codeIn(ribs2ShapeInput, layoutOf(BossSide::Two).ribs.shapes); }
+    SideTypes typesOf(BossSide side) const;
+    bool isTicked(BossSide side) const { return inputOf(layoutOf(side).group)->isGroupSelected(); }
+    bool hasRibs(BossSide side) const { return inputOf(layoutOf(side).ribs.group)->isGroupSelected(); }
+    bool managesEachRib(BossSide side) const { return inputOf(layoutOf(side).ribs.extent)->value(); }
+    bool onRibsTab() const { return tabBar->currentTab() == ribsTab; }
+    bool onBossTab() const { return tabBar->currentTab() == bossTab; }
+    bool createsFastener() const { return fastenerPanel && fastenerPanel->isCreateComponentActive(); }
+    unsigned previewDisplayFlags() const;
+
+    // BossCommand.cpp: the life cycle.
     void onPostActivate() override;
     void onPreExecuteRequest(const std::vector<Zs::Request*>& requests, bool isCommit) override;
     bool onPrePreview() override;
@@ -82,15 +99,6 @@ private:
     void onPrepareAnalyticsReportV2(Zs::Analytics::ReportV2& report, ETerminationReason reason) override;
     void checkMissingPlasticRules();
     int promptMissingPlasticRules(const std::wstring& componentNames);
-    SideTypes typesOf(BossSide side) const;
-    RibShape ribShapeOf(BossSide side) const;
-    bool isTicked(BossSide side) const { return inputOf(layoutOf(side).group)->isGroupSelected(); }
-    bool hasRibs(BossSide side) const { return inputOf(layoutOf(side).ribs.group)->isGroupSelected(); }
-    bool managesEachRib(BossSide side) const { return inputOf(layoutOf(side).ribs.extent)->value(); }
-    bool onRibsTab() const { return tabBar->currentTab() == ribsTab; }
-    bool onBossTab() const { return tabBar->currentTab() == bossTab; }
-    bool createsFastener() const { return fastenerPanel && fastenerPanel->isCreateComponentActive(); }
-    unsigned previewDisplayFlags() const;
 
     // BossDialog.cpp: making the inputs.
     Zu::CommandInputSet* onCreateCommandInputs() override;

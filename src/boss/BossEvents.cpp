@@ -39,7 +39,7 @@ void BossCommand::onValueChanged(Zu::CommandInputEvent& event)
     } else if (input == offsetInput || input == boss1EInput || input == boss1OInput) {
         refreshFastenerManipulators();
     } else if (input == boss1BInput) {
-        if (typesOf(BossSide::One).hole == BossHole::Countersink)
+        if (side1HoleType() == BossHole::Countersink)
             refreshFastenerManipulators();
         flipDirectionInput->requeryManipulatorPlacementData();
     } else {
@@ -69,7 +69,7 @@ void BossCommand::onSideValueChanged(BossSide side, Zu::CommandInputEvent& event
     } else if (input == inputOf(ribs.quantity)) {
         updateRibsTabIcon();
     } else if (input == inputOf(ribs.shape)) {
-        inputOf(ribs.diagram)->image(Brevanta::Resources::bossRibImage(ribs.view, ribShapeOf(side)));
+        inputOf(ribs.diagram)->image(Brevanta::Resources::bossRibImage(ribs.view, typesOf(side).ribShape));
     }
 }
 

@@ -107,6 +107,13 @@ struct SideLayout {
 
 const SideLayout& layoutOf(BossSide side);
 
+/// The code of the chosen item; 0 for any other key, and while the drop-down is not made yet.
+template <class Code, std::size_t size>
+Code codeIn(const Zu::DropDownValueCommandInput* input, const Choices<Code, size>& choices)
+{
+    return input ? codeOf(choices, input->value()).value_or(Code()) : Code();
+}
+
 /// Side 1 has no choice of depth: its hole runs through.
 extern const InputRow<BossInputs::DropDown> side2DepthTypeRow;
 extern const Choices<BossDepth, 3> side2Depths;

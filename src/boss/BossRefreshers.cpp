@@ -99,7 +99,7 @@ void BossCommand::updateSide1HoleTypes()
     if (itemsFor(holes, offered) == side1HoleTypeInput->items())
         return;
 
-    const BossHole former = typesOf(BossSide::One).hole, chosen = chooseHoleType(offered, former);
+    const BossHole former = side1HoleType(), chosen = chooseHoleType(offered, former);
     side1HoleTypeInput->items(itemsFor(holes, offered));
     side1HoleTypeInput->selectedItem(itemOf(holes, chosen));
     if (chosen != former) {
@@ -112,8 +112,7 @@ void BossCommand::updateSide2StepTypes()
 {
     const auto& steps = layoutOf(BossSide::Two).steps;
     const bool side1Active = side1Group->isGroupSelected() && side1Group->enabled() && side1Group->visible();
-    const std::vector<BossStep> offered =
-        side2StepTypes(side1Active ? std::optional(typesOf(BossSide::One).step) : std::nullopt);
+    const std::vector<BossStep> offered = side2StepTypes(side1Active ? std::optional(side1StepType()) : std::nullopt);
 
     side2StepTypeInput->items(itemsFor(steps, offered));
     if (!side2StepTypeInput->selectedItem()) {

@@ -6,6 +6,12 @@
 const std::vector<Scenario>& scenarios()
 {
     static const std::vector<Scenario> all{
+        {.name = "Boss",
+         .open = {"Commands.Start QuorvinBossCommand"},
+         .fill = {"Inputs.Select infoBossSketchPoints Mounts/P1 Mounts/P2", "Inputs.Set infoBossFlipDirection true"},
+         .entity = "Mounts/P1",
+         .valueKey = "infoBossOffset",
+         .feature = "Boss1"},
         {.name = "Rest",
          .open = {"Selection.Set Base", "Commands.Start QuorvinRestCommand"},
          .fill = {"Inputs.Select infoRestSketch Pad/Outline", "Inputs.Select infoRestLandingFaces Base/Body/Floor"},

@@ -93,8 +93,10 @@ void addInput(const Zu::CommandInputBase& input, std::string indent, Shown& show
     const auto* group = Zs::query<Zu::CommandInputGroup>(&input);
     if (group && group->isGroupCollapsed())
         return;
-    for (const Zu::CommandInputBase* child : input.children())
-        addInput(*child, indent, shown);
+    for (const Zu::CommandInputBase* child : input.children()) {
+        if (child->parent() == &input) // a table's cell may have been added to the tab as well
+            addInput(*child, indent, shown);
+    }
 }
 
 void addFeature(const Za::DesignCapture::DcFeature& feature, Shown& shown)

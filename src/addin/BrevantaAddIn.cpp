@@ -1,4 +1,5 @@
 #include "Export.h"
+#include "LipCommandDef.h"
 #include "PFUploadMgr.h"
 #include "RemovePlasticRuleCommand.h"
 #include "Resources.h"
@@ -51,8 +52,10 @@ private:
     Za::PFUploadMgr uploadMgr;
 
     Za::RestCommandDef restDefinition;
+    Za::LipCommandDef lipDefinition;
 
     Za::DcRestEditCommandDef restEditDefinition;
+    Za::DcLipEditCommandDef lipEditDefinition;
 
     Za::RulesCommandDef rulesDefinition;
     Za::SpecifyPlasticRuleCommandDef specifyRuleDefinition;

@@ -112,6 +112,8 @@ protected:
     bool holdsValidValue() const override;
     bool isLocked() const override { return locked; }
     void onClick() override { setActive(); }
+    /// The rest of `offer`, for what has passed the filter.
+    std::string admit(const Zs::StrongRef<Zs::Selection>& selection);
     /// Takes out what the user has unpicked.
     virtual void takeOut(const Zs::Selection& selection) { held.remove(selection); }
 
@@ -133,19 +135,5 @@ private:
     SelectionMgrUIData adornment;
     bool locked = false;
 };
-
-namespace Components {
-
-/// A selection input for what a feature is built from: profiles, or chains of edges.
-class ChainSelectionCommandInput : public SelectionCommandInput {
-    ZS_INTERFACE(Zu::Components::ChainSelectionCommandInput, SelectionCommandInput)
-    using SelectionCommandInput::SelectionCommandInput;
-
-    static ChainSelectionCommandInput* make(CommandInputSet* set, InputId id, Info* info);
-
-    Zs::Property<bool> allowsSeveralChains;
-};
-
-} // namespace Components
 
 } // namespace Zu

@@ -113,6 +113,11 @@ std::string SelectionCommandInput::offer(const Zs::StrongRef<Zs::Selection>& sel
         return {};
     if (!filter.accepts(*selection))
         return "it is not of the right kind";
+    return admit(selection);
+}
+
+std::string SelectionCommandInput::admit(const Zs::StrongRef<Zs::Selection>& selection)
+{
     if (held.size() >= requiredMaximumQuantity())
         return "the input is full";
     if (!commandPermits<SelectionInputQuerySelectPermittedEvent>(*selection))
@@ -141,12 +146,6 @@ Reading SelectionCommandInput::read() const
     for (const auto& selection : held.selections())
         std::ranges::move(StandIn::pathNames(*selection), std::back_inserter(names));
     return {names, StandIn::join(names)};
-}
-
-Components::ChainSelectionCommandInput* Components::ChainSelectionCommandInput::make(CommandInputSet* set, InputId id,
-                                                                                     Info* info)
-{
-    return set->add<ChainSelectionCommandInput>(id, info);
 }
 
 } // namespace Zu

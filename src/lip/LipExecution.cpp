@@ -14,7 +14,8 @@ void addTransparentBody(Zu::CommandPreviews& previews, const Zs::Comp::Occurrenc
     Zs::ObjectPath path = occurrence.objectPath();
     path.push(body);
     previews.emplace_back(TransparentBodiesAdorner::make({Zs::Scene::NodePath::logicalPathToScenePath(path)},
-                                                         /*clientTypeMode=*/false, TransparentBodiesAdorner::seeThrough));
+                                                         /*clientTypeMode=*/false,
+                                                         TransparentBodiesAdorner::seeThrough));
 }
 
 void addLipBodyPreviews(Zu::CommandPreviews& previews, const std::vector<Zs::HxlInterface::SafeEntityPtr>& bodies,
@@ -86,7 +87,8 @@ bool LipCommand::fillRequest()
         request->pullDirection = pullDirectionVector();
     }
     const ExtentSideFlags flipped = codeOf(extentResults, extentResultInput->value()).value_or(ExtentSideFlags());
-    request->setExtentData({firstValidPath(extent1Input), flipped.first}, {firstValidPath(extent2Input), flipped.second});
+    request->setExtentData({firstValidPath(extent1Input), flipped.first},
+                           {firstValidPath(extent2Input), flipped.second});
     fillLipData();
 
     request->firstExecutionWithDefaultPreset =

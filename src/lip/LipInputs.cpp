@@ -184,15 +184,17 @@ void LipCommand::createAdvancedInputs(Zu::CommandInputSet* inputs)
     using Images = Brevanta::Resources;
     advancedTable.emplace(inputs, AdvancedTableId, infoLipAdvancedTable(), advancedTab, /*sideRowCount=*/8,
                           /*placeholderCount=*/8);
-    advancedImage = advancedTable->addImage(PreviewImageCommandInput::make(
-        inputs, AdvancedImageId, infoLipAdvancedImage(), Images::lipTypeImage(Images::LipDiagram::Lip, /*shoulder=*/false)));
+    advancedImage = advancedTable->addImage(
+        PreviewImageCommandInput::make(inputs, AdvancedImageId, infoLipAdvancedImage(),
+                                       Images::lipTypeImage(Images::LipDiagram::Lip, /*shoulder=*/false)));
 
     std::vector<Zu::CommandInputBase*> illustrated;
     for (const Dimension& row : dimensions) {
-        Zu::RealValueCommandInput* input = this->*row.input = advancedTable->addSideRow(
-            row.quantity == Angle
-                ? Zu::AngleValueCommandInput::make(inputs, row.id, row.info())
-                : Zu::RealValueCommandInput::make(inputs, row.id, row.info(), Zu::ActiveAssetUtils::makeLengthUnit()));
+        Zu::RealValueCommandInput* input =
+            this->*row.input = advancedTable->addSideRow(
+                row.quantity == Angle ? Zu::AngleValueCommandInput::make(inputs, row.id, row.info())
+                                      : Zu::RealValueCommandInput::make(inputs, row.id, row.info(),
+                                                                        Zu::ActiveAssetUtils::makeLengthUnit()));
         setUpDimension(input, row.settings);
         input->selectionDependant(false);
         illustrated.push_back(advancedTab->addGroupItem(input));

@@ -73,7 +73,8 @@ bool areExtentsApart(const Points& first, const Points& second)
 {
     std::ptrdiff_t shared = 0;
     for (const WbGePoint3d& point : first)
-        shared += std::ranges::count_if(second, [&](const auto& other) { return point.distanceTo(other) < getResfit(); });
+        shared +=
+            std::ranges::count_if(second, [&](const auto& other) { return point.distanceTo(other) < getResfit(); });
     return shared == 0 || (shared == 1 && first.size() > 1 && second.size() > 1);
 }
 

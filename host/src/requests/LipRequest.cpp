@@ -190,7 +190,9 @@ void LipRequest::storeFeatures()
 
 DcLipFeature::Settings LipRequest::settings(const SideData& side) const
 {
-    const auto references = [](const Paths& paths) { return std::vector<ET::ModelDataRef>(paths.begin(), paths.end()); };
+    const auto references = [](const Paths& paths) {
+        return std::vector<ET::ModelDataRef>(paths.begin(), paths.end());
+    };
     const bool pulled = lipData.guideKind == LipGuideKind::PullDirection;
     return {.sideKind = side.isLip ? LipSideKind::Lip : LipSideKind::Groove,
             .guideKind = lipData.guideKind,

@@ -117,6 +117,9 @@ void LipCommand::onGuideTypeChanged()
             unused->clearSelections();
         }
         chosenGuideInput()->enable();
+        // Flip and editing may have filled the Guide input already, and then no pick follows to give side 2 its guide.
+        if (chosenGuideInput()->valid() && otherSideGuideSurfaces.empty())
+            findOtherSide();
     }
     updateInputs();
 }

@@ -52,9 +52,9 @@ const TypeTooltips groove{
 };
 
 const TypeTooltips lipAndGroove{
-    .path = localized(
-        {"LipCmdPathToolTip_lipandgroove", "Select an edge to place a lip feature on a solid body. The groove feature "
-                                           "will automatically be placed on the corresponding body."}),
+    .path = localized({"LipCmdPathToolTip_lipandgroove",
+                       "Select an edge to place a lip feature on a solid body. The groove feature "
+                       "will automatically be placed on the corresponding body."}),
     .flip = localized({"LipCmdFlipToolTip_lipandgroove", "Swaps the lip and groove features."}),
     .heightTitle = localized({"LipCmdHeightToolTip_baselipAndGroove", "Lip Height"}),
     .height = localized({"LipCmdHeightToolTip_lipAndGroove",
@@ -63,9 +63,9 @@ const TypeTooltips lipAndGroove{
     .width = localized({"LipCmdWidthToolTip_lipAndGroove",
                         "Specify the width of the Lip. Groove dimensions are calculated automatically."}),
     .shoulderWidth = localized({"LipCmdShoulderWidthToolTip_lipAndGroove", lipShoulderDescription}),
-    .clearance = localized(
-        {"LipCmdClearanceToolTip_lipAndGroove", "Specify the clearance gap between the lip and groove. This dimension "
-                                                "defines the offset values for the groove feature."}),
+    .clearance = localized({"LipCmdClearanceToolTip_lipAndGroove",
+                            "Specify the clearance gap between the lip and groove. This dimension "
+                            "defines the offset values for the groove feature."}),
 };
 
 } // namespace

@@ -232,9 +232,9 @@ TEST_F(Lip, ThePreviewShowsBothToolsAndFadesTheChosenBodies)
         Json node = sceneNodes(component).front();
         while (node["name"] != "Body")
             node = Json(node["children"][0]);
-        return node.value("opacity", 1.0);
+        return node["attributes"].value("opacity", 1.0);
     };
-    const auto isLip = [](const Json& node) { return node["color"] == Json{0.517, 0.788, 1.0, 0.8}; };
+    const auto isLip = [](const Json& node) { return node["attributes"]["color"] == Json{0.517, 0.788, 1.0, 0.8}; };
     startPair();
     EXPECT_EQ(sceneNodes("Preview").size(), 8);
     EXPECT_EQ(std::ranges::count_if(sceneNodes("Preview"), isLip), 4);
@@ -252,6 +252,34 @@ TEST_F(Lip, ThePreviewShowsBothToolsAndFadesTheChosenBodies)
     user.cancel();
     EXPECT_EQ(opacity("Base"), 1);
     EXPECT_THAT(sceneNodes("Preview"), IsEmpty());
+}
+
+TEST_F(Lip, TheToolsLieOnTheGuideFaceBesideTheEdge)
+{
+    startLip(1);
+    setType("Lip And Groove");
+    setAdvanced("infoLipHeight", "3 mm");
+    setAdvanced("infoLipWidth", "1 mm");
+    setAdvanced("infoLipShoulderWidth", "0.5 mm");
+
+    const auto& nodes = user.design().activeEditScene()->children;
+    const Zs::BBox lip = nodes.end()[-2]->modelBox, groove = nodes.back()->modelBox;
+    EXPECT_THAT(lip.minimum(), IsAt(2 * mm, 0.5 * mm, 0));
+    EXPECT_THAT(lip.maximum(), IsAt(78 * mm, 1.5 * mm, 3 * mm));
+    EXPECT_THAT(groove.minimum(), IsAt(2 * mm, 0.4 * mm, 0));
+    EXPECT_THAT(groove.maximum(), IsAt(78 * mm, 1.5 * mm, 3.1 * mm));
+}
+
+TEST_F(Lip, TheGuideFaceThatFlipLeftGuidesBothSides)
+{
+    startLip(1);
+    setType("Lip And Groove");
+    user.click("infoLipFlipSides");
+    user.unselect("infoLipPullDirection", "XY");
+    user.select("infoLipPath", "Cover/Body/RimEdge2");
+    useFaceGuide();
+    user.commit();
+    EXPECT_EQ(settings("Lip2")["guideSurfaces"], "Base/Body/Rim");
 }
 
 TEST_F(Lip, ANewLipGoesOntoTheOccurrenceThatIsEditedInPlace)

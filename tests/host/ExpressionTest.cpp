@@ -27,6 +27,7 @@ TEST_F(Expressions, EvaluateInInternalUnits)
     const std::pair<const wchar_t*, double> cases[] = {
         {L"3", 0.3},
         {L"1in", 2.54},
+        {L"1/8 in", 0.3175},
         {L"0.01 m + 1 cm - 5 mm", 1.5},
         {L"-(1 + 2) mm", -0.3},
         {L"1 mm + 2 mm * 3", 0.7},
@@ -60,6 +61,31 @@ TEST_F(Expressions, ACycleMakesTheEntryInvalid)
     user.set("infoRestThickness", "twice");
     EXPECT_NEAR(dialog.value("infoRestOffset"), 8 * mm, 1e-12);
     EXPECT_TRUE(dialog.canCommit());
+}
+
+TEST_F(Expressions, SoDoesOneThroughAnotherFeature)
+{
+    user.start("QuorvinRestCommand");
+    user.commit();
+    user.start("QuorvinRestCommand");
+    user.set("infoRestThickness", "d1 * 2");
+    user.commit();
+    user.edit("Rest1");
+    user.set("infoRestThickness", "d5 * 2");
+    EXPECT_FALSE(dialog.valid("infoRestThickness"));
+}
+
+TEST_F(Expressions, AnEntryFollowsWhatItNamesIntoNonsenseAndBack)
+{
+    user.start("QuorvinRestCommand");
+    user.set("infoRestOffset", "1 mm / {Draft Angle(DA1)} * 1 deg");
+    user.set("infoRestDraftAngle", "0");
+    EXPECT_FALSE(dialog.canCommit());
+
+    user.set("infoRestDraftAngle", "0.25");
+    EXPECT_TRUE(dialog.canCommit());
+    const auto* arrow = dialog.input<Zu::RealValueCommandInput>("infoRestOffset").placement();
+    EXPECT_THAT(Zs::query<Zu::LinearManipulatorPlacementData>(arrow)->endPoint, IsAt(4.0, 2.5, -1.0));
 }
 
 TEST_F(Expressions, StoredFeaturesFollowTheRuleThatTheyName)

@@ -4,6 +4,7 @@
 #include "Resources.h"
 #include "RestCommandDef.h"
 #include "RulesCommand.h"
+#include "SnapFitCommandDef.h"
 #include "SpecifyPlasticRuleCommand.h"
 #include "SwitchPlasticRuleCommand.h"
 #include "Texts.h"
@@ -50,8 +51,10 @@ private:
 
     Za::PFUploadMgr uploadMgr;
 
+    Za::SnapFitCommandDef snapFitDefinition;
     Za::RestCommandDef restDefinition;
 
+    Za::DcSnapFitEditCommandDef snapFitEditDefinition;
     Za::DcRestEditCommandDef restEditDefinition;
 
     Za::RulesCommandDef rulesDefinition;

@@ -103,7 +103,7 @@ void SnapFitCommand::onTypeChanged()
 {
     const SideBodies bodies = takeSideBodies();
     snapFitType = codeOf(typeChoices, typeInput->value()).value_or(snapFitType);
-    updateCommandInputs(); // a hidden group counts as off, and could not be switched off
+    updateCommandInputs(); // side 2 counts as off while its group is hidden
     if (!isTargetDetectionActive())
         putSideBodies(bodies);
     requeryBeamLengthManipulators();
@@ -119,6 +119,7 @@ void SnapFitCommand::onFlipChanged()
         input->requeryManipulatorPlacementData();
     };
     negate(rotationInput, rotationValue);
+    flipInput->requeryManipulatorPlacementData();
     requeryBeamLengthManipulators();
 
     // What a stored feature brings is flipped already.

@@ -14,9 +14,10 @@ bool SnapFitCommand::isSide2GroupSelected() const
 
 void SnapFitCommand::setSide2GroupSelected(bool selected)
 {
-    if (selected == isSide2GroupSelected())
-        return;
+    // A hidden group counts as off, but its tick would come back with it.
     Zu::CommandInputGroup* group = sideGroup(Side::Two).frame;
+    if (selected ? isSide2GroupSelected() : !group->isGroupSelected())
+        return;
     if (selected) {
         group->enabled(true);
         group->enableGroupSelectable(true);

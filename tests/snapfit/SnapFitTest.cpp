@@ -157,7 +157,7 @@ TEST_F(SnapFit, TheDefaultsFollowTheUnitsAndMakeDoWithoutARuleOrParameters)
     user.open(withPointOverClip());
     start();
     EXPECT_FALSE(dialog.ticked(groove));
-    EXPECT_NEAR(dialog.value("SnapFitHookBeamWidthAtWallInfo"), 4 * mm, 1e-9) << "from the active rule";
+    EXPECT_NEAR(dialog.value("SnapFitHookBeamWidthAtWallInfo"), 5 * mm, 1e-9) << "twice the active rule's wall";
     EXPECT_NEAR(dialog.value("SnapFitHookRetentionUndercutInfo"), 0.5 * mm, 1e-9) << "plain";
 
     description = withPointOverClip();
@@ -234,6 +234,20 @@ TEST_F(SnapFit, ChosenBodiesFollowTheTypeAndTheFlip)
     user.set("SnapFitLoopHookGroupInfo", "false");
     user.set(type, parallelHook);
     EXPECT_FALSE(dialog.ticked(groove)) << "its old tick would stand over an empty input";
+    EXPECT_TRUE(dialog.canCommit());
+}
+
+TEST_F(SnapFit, ChosenBodiesOutlastThePointsButAnOldTickDoesNot)
+{
+    startAt({"Mounts/P1"});
+    changeBody(hookBody, "Clip/Body");
+    user.set(type, hookAndLoop);
+    user.set("SnapFitLoopHookGroupInfo", "false");
+    user.unselect(points, "Mounts/P1");
+    user.set(type, parallelHook);
+    user.select(points, "Mounts");
+    EXPECT_THAT(dialog.selected(hookBody), ElementsAre("Clip/Body"));
+    EXPECT_FALSE(dialog.ticked(groove));
     EXPECT_TRUE(dialog.canCommit());
 }
 

@@ -52,7 +52,7 @@ protected:
 
 TEST_F(SnapFitView, ThePreviewFollowsTheTypeAndTheVisibilityOptions)
 {
-    const auto opacityOfBase = [] { return sceneNodes("Base").back()["attributes"].value("opacity", 1.0); };
+    const auto opacityOfBase = [] { return sceneNodes("Body").front()["attributes"].value("opacity", 1.0); };
     startAt({"Mounts/P1"});
     EXPECT_THAT(colors(), ElementsAre(seeThrough, seeThrough, orange, cut));
     EXPECT_EQ(opacityOfBase(), 0.3);

@@ -5,6 +5,7 @@
 #include "Resources.h"
 #include "RestCommandDef.h"
 #include "RulesCommand.h"
+#include "SnapFitCommandDef.h"
 #include "SpecifyPlasticRuleCommand.h"
 #include "SwitchPlasticRuleCommand.h"
 #include "Texts.h"
@@ -51,9 +52,11 @@ private:
 
     Za::PFUploadMgr uploadMgr;
 
+    Za::SnapFitCommandDef snapFitDefinition;
     Za::RestCommandDef restDefinition;
     Za::LipCommandDef lipDefinition;
 
+    Za::DcSnapFitEditCommandDef snapFitEditDefinition;
     Za::DcRestEditCommandDef restEditDefinition;
     Za::DcLipEditCommandDef lipEditDefinition;
 

@@ -62,6 +62,8 @@ constexpr auto resolveSelection = resolve<Zs::Selection>;
 constexpr auto resolveLogicalSelection = resolve<Zs::LogicalSelection>;
 constexpr auto resolveEdgeSelection = resolve<Zs::BREP::EdgeSelection>;
 constexpr auto resolveFaceSelection = resolve<Zs::BREP::FaceSelection>;
+constexpr auto resolveVertexSelection = resolve<Zs::BREP::VertexSelection>;
+constexpr auto resolveSketchCurveSelection = resolve<Zs::Geometry::SketchCurveSelection>;
 constexpr auto resolveSketchPointSelection = resolve<Zs::Geometry::SketchPointSelection>;
 constexpr auto resolveProfileSelection = resolve<SKs::Geometry::ProfileSelection>;
 
@@ -69,12 +71,15 @@ constexpr auto collectSelections = collect<Zs::Selection>;
 constexpr auto collectLogicalSelections = collect<Zs::LogicalSelection>;
 constexpr auto collectEdgeSelections = collect<Zs::BREP::EdgeSelection>;
 constexpr auto collectFaceSelections = collect<Zs::BREP::FaceSelection>;
+constexpr auto collectBodySelections = collect<Zs::BREP::BodySelection>;
+constexpr auto collectSketchSelections = collect<Zs::Geometry::SketchSelection>;
 constexpr auto collectSketchPointSelections = collect<Zs::Geometry::SketchPointSelection>;
 constexpr auto collectProfileSelections = collect<SKs::Geometry::ProfileSelection>;
 
 constexpr auto findFirstLogicalSelection = findFirst<Zs::LogicalSelection>;
 constexpr auto findFirstBodySelection = findFirst<Zs::BREP::BodySelection>;
 constexpr auto firstBodySelection = findFirstBodySelection;
+constexpr auto firstSketchPointSelection = findFirst<Zs::Geometry::SketchPointSelection>;
 constexpr auto findFirstComponentInstanceSelection = findFirst<Zs::Comp::ComponentInstanceSelection>;
 
 template <class Kind>

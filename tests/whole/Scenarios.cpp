@@ -6,6 +6,12 @@
 const std::vector<Scenario>& scenarios()
 {
     static const std::vector<Scenario> all{
+        {.name = "SnapFit",
+         .open = {"Commands.Start QuorvinSnapFitCommand"},
+         .fill = {"Inputs.Set SnapFitRotationOptionInfo SnapFitRotationOptionIndependentInfo"},
+         .entity = "Mounts/P1",
+         .valueKey = "SnapFitHookBeamLengthInfo",
+         .feature = "SnapFit1"},
         {.name = "Rest",
          .open = {"Selection.Set Base", "Commands.Start QuorvinRestCommand"},
          .fill = {"Inputs.Select infoRestSketch Pad/Outline", "Inputs.Select infoRestLandingFaces Base/Body/Floor"},

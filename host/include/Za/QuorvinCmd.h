@@ -57,9 +57,16 @@ protected:
 
     virtual void onPreDcFeatureEditInitialize() {}
     virtual void onPostDcFeatureEditInitialize() {}
+    /// False while those two read the stored feature back into the dialog.
+    bool editInitialized() const { return !initializingEdit; }
+    /// Shows a hidden sketch for as long as the command lives.
+    void addSketchesToVisible(Zs::Geometry::Sketch* sketch);
 
 private:
     void initializeEdit() final;
+
+    bool initializingEdit = false;
+    std::vector<Zs::Cleanup> shownSketches;
 };
 
 /// Puts the reason on an input that has become invalid, and takes it off again.

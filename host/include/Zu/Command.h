@@ -34,6 +34,8 @@ struct CommandUIData {
     Zs::Size2 minimumSize;
     bool hasOkAndCancel = true;
     std::wstring title;
+    /// The dialog shrinks where it would reach below the screen.
+    Zs::Property<bool> adjustHeightOnScreenBottom;
 };
 
 /// One run of a command. docs/host.md gives the order in which the host calls it.

@@ -3,6 +3,7 @@
 #include "base/Run.h"
 
 #include <Zu/Events.h>
+#include <Zu/HUD.h>
 #include <Zu/LayoutInputs.h>
 #include <Zu/Manipulator.h>
 #include <Zu/Presets.h>
@@ -21,6 +22,16 @@ std::vector<Kind*> inputsOfKind(const InteractiveCommandBase& command)
             found.push_back(match);
     }
     return found;
+}
+
+/// The HUD shows the controls of the inputs in use, for as long as the command is active.
+void updateDynamicControls(const InteractiveCommandBase& command)
+{
+    HUD* hud = HUDManager::get()->hudById(command.hudName());
+    for (CommandInputBase* input : command.commandInputSet()->inputs()) {
+        if (const auto* dragged = hud ? Zs::query<UsesManipulator>(input) : nullptr)
+            hud->showDynamicControl(dragged->dynControlsId(), input->key(), command.isActive() && input->inUse());
+    }
 }
 
 } // namespace
@@ -72,6 +83,7 @@ void InteractiveCommand::finish(ETerminationReason reason)
     CommandUIEventSource::get()->fire(&CommandUIEventSite::commandDialogClose, this);
     onDeactivate();
     onEnd(reason);
+    updateDynamicControls(*this);
     releaseCommandRequest(/*cancel=*/reason == ETerminationReason::Cancelled);
     closeTransaction(reason);
 }
@@ -205,6 +217,7 @@ void InteractiveCommand::draw()
 {
     for (UsesManipulator* input : inputsOfKind<UsesManipulator>(*this))
         input->draw();
+    updateDynamicControls(*this);
 }
 
 } // namespace Zu

@@ -61,8 +61,17 @@ void QuorvinCmd::initializeEdit()
                 asset()->parameters().reopen(*parameter);
         }
     }
+    const Zs::ScopedValue initializing(initializingEdit, true);
     onPreDcFeatureEditInitialize();
     onPostDcFeatureEditInitialize();
+}
+
+void QuorvinCmd::addSketchesToVisible(Zs::Geometry::Sketch* sketch)
+{
+    if (sketch->shown())
+        return;
+    sketch->shown(true);
+    shownSketches.emplace_back([shown = Zs::StrongRef(sketch)] { shown->shown(false); });
 }
 
 void onInputValidityChangedTooltip(Zu::InteractiveCommand*, Zu::CommandInputEvent* event)

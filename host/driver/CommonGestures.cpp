@@ -103,6 +103,8 @@ Gesture gestures[] = {
      [](const User& user, const Words& words) { user.click(words[0]); }},
     {L"Inputs", L"Drag", L"KEY QUANTITY", L"Drags an input's manipulator",
      [](const User& user, const Words& words) { user.drag(words[0], words[1]); }},
+    {L"Markers", L"Click", L"KEY INDEX", L"Clicks one of an input's markers in the view, counted from 0",
+     [](const User& user, const Words& words) { user.clickMarker(words[0], words.integer(1)); }},
 
     {L"Rules", L"Add", L"NAME [VALUE=TEXT...]", L"Adds a rule to the design, starting from the active rule",
      [](const User& user, const Words& words) { user.addRule(words[0], ruleValues(words)); }},

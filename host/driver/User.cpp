@@ -8,6 +8,7 @@
 
 #include <Za/QuorvinCmd.h>
 #include <Za/RulesCmdInput.h>
+#include <ZaClientBrevanta/CyclicState.h>
 #include <Zs/Application.h>
 #include <Zu/SelectionInput.h>
 #include <Zu/ValueInputs.h>
@@ -240,6 +241,11 @@ void User::click(const std::string& key) const
 void User::drag(const std::string& key, const std::string& quantity) const
 {
     perform([&] { dialog.input<Zu::RealValueCommandInput>(key).drag(ToIString(quantity)); });
+}
+
+void User::clickMarker(const std::string& key, std::size_t index) const
+{
+    perform([&] { dialog.input<ZaClientBrevanta::CyclicStateCommandInput>(key).clickMarker(index); });
 }
 
 void User::resizeDialog(int width, int height) const

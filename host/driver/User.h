@@ -54,6 +54,8 @@ public:
     void set(const std::string& key, const std::string& value) const;
     void click(const std::string& key) const;
     void drag(const std::string& key, const std::string& quantity) const;
+    /// Of a cyclic-state input, counted from 0.
+    void clickMarker(const std::string& key, std::size_t index) const;
     void resizeDialog(int width, int height) const;
 
     // The rules widget of the open dialog.

@@ -88,8 +88,21 @@ enum class CullMode { None = 1, Back = 3 };
 
 /// What a node is left out of, as bits.
 enum class ItemFlags : std::uint32_t { None = 0, NoShadowsOrReflections = 0xC0000 };
+enum class BillboardStyle { FacesViewer = 1, TurnsAboutAxis = 2 };
+
+/// Keeps a node turned towards the viewer.
+struct Billboard {
+    WbGePoint3d anchor;
+    BillboardStyle style;
+    WbGeVector3d up;
+};
 
 struct Attributes {
+    /// The image's file.
+    std::optional<std::string> texture;
+    std::optional<Billboard> billboard;
+    /// The node's units are pixels, times this.
+    std::optional<double> pixelScale;
     std::optional<Attribute<bool>> visibility;
     std::optional<Attribute<float>> opacity;
     std::optional<Attribute<Zs::Color>> colorEffect;
@@ -125,6 +138,8 @@ class ARenderNode : public Zs::RefCounted {
     virtual Zs::BBox getWorldBox() const;
 
     std::wstring name;
+    /// Tells its source which of its nodes was picked.
+    std::size_t qualifier = 0;
     /// What the node shows, as an element of object paths.
     Zs::PassiveRef<Zs::Object> subject;
     Zs::Scene::INodeSource* source = nullptr;
@@ -219,6 +234,13 @@ public:
     /// Takes the reference out of its group.
     void markRemoved();
     void popToRootNode();
+    void qualifier(std::size_t value) { target().qualifier = value; }
+    void texture(std::string file) { attributes().texture = std::move(file); }
+    void billBoard(const WbGePoint3d& anchor, Vrx::Scene::BillboardStyle style, const WbGeVector3d& up)
+    {
+        attributes().billboard = {anchor, style, up};
+    }
+    void pixelScale(double scale) { attributes().pixelScale = scale; }
 
     void visibility(bool visible, Precedence precedence = {});
     void opacity(float value, Precedence precedence = {});

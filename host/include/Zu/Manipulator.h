@@ -87,6 +87,18 @@ private:
     Kind changeKind;
 };
 
+class ManipulatorPlacementQueryEvent : public ManipulatorEvent {
+    ZS_INTERFACE(Zu::ManipulatorPlacementQueryEvent, ManipulatorEvent)
+
+    ManipulatorPlacementQueryEvent(Manipulator* manipulator, ManipulatorPlacementData& data)
+        : ManipulatorEvent(manipulator), data(data)
+    {}
+    ManipulatorPlacementData* placementData() const { return &data; }
+
+private:
+    ManipulatorPlacementData& data;
+};
+
 class ManipulatorEventSite : public Zs::EventSite {
     ZS_MIXIN(Zu::ManipulatorEventSite)
 
@@ -107,8 +119,8 @@ class UsesManipulator {
     virtual ~UsesManipulator() = default;
 
     void setUseManipulator(bool use) { used = use; }
-    Manipulator* manipulator() { return &handle; }
-    bool usesManipulator(const Manipulator* other) const { return used && other == &handle; }
+    virtual Manipulator* manipulator() { return &handle; }
+    bool usesManipulator(const Manipulator* other) { return used && other == manipulator(); }
     /// The user is dragging it.
     bool hasActiveManipulator() const { return dragging; }
     void requeryManipulatorPlacementData();
@@ -119,10 +131,12 @@ class UsesManipulator {
     // The user's side.
     /// Null unless the manipulator is shown.
     const ManipulatorPlacementData* placement() const;
-    void draw();
+    virtual void draw();
 
 protected:
     virtual std::unique_ptr<ManipulatorPlacementData> makePlacementData() const = 0;
+    /// By an event of the input.
+    virtual void askForPlacement(ManipulatorPlacementData& data);
     /// Runs `move` between the two events of a drag.
     void dragManipulator(const std::function<void()>& move);
 

@@ -1,6 +1,9 @@
 #include <Zu/Manipulator.h>
 
+#include "base/Run.h"
+
 #include <Zu/Command.h>
+#include <Zu/ManipulatorUI.h>
 
 namespace Zu {
 
@@ -10,9 +13,14 @@ void UsesManipulator::requeryManipulatorPlacementData()
         return;
     auto data = makePlacementData();
     data->input = &input;
-    CommandInputManipulatorPlacementQueryEvent event(*data);
-    input.commandInputSet()->fire(event);
+    askForPlacement(*data);
     placed = std::move(data);
+}
+
+void UsesManipulator::askForPlacement(ManipulatorPlacementData& data)
+{
+    CommandInputManipulatorPlacementQueryEvent event(data);
+    input.commandInputSet()->fire(event);
 }
 
 const ManipulatorPlacementData* UsesManipulator::placement() const
@@ -40,6 +48,21 @@ void UsesManipulator::dragManipulator(const std::function<void()>& move)
     move();
     tell(ManipulatorChangeEvent::Kind::DragEnd);
     requeryManipulatorPlacementData();
+}
+
+InteractiveCommandBaseUI* InteractiveCommandBaseUI::get()
+{
+    return &StandIn::runState<InteractiveCommandBaseUI>();
+}
+
+Zs::Scene::GroupNode* ManipulatorUI::parentGroupNode() const
+{
+    return Zs::Scene::IEnvironment::dome();
+}
+
+void ManipulatorUI::onFetchedPlacementData(const ManipulatorPlacementData* data)
+{
+    placedIn = data ? data->nodePath : Zs::Scene::NodePath();
 }
 
 } // namespace Zu

@@ -10,12 +10,9 @@ namespace {
 Viewer::LegendPart partNamed(const std::string& name)
 {
     using enum Viewer::LegendPart;
-    static const std::map<std::string, Viewer::LegendPart> parts{{"Halo", Halo},
-                                                                 {"Chart", Chart},
-                                                                 {"Lower", LowerHandle},
-                                                                 {"Upper", UpperHandle},
-                                                                 {"LowerLabel", LowerLabel},
-                                                                 {"UpperLabel", UpperLabel}};
+    static const std::map<std::string, Viewer::LegendPart> parts{
+        {"Halo", Halo},         {"Chart", Chart},           {"Lower", LowerHandle},
+        {"Upper", UpperHandle}, {"LowerLabel", LowerLabel}, {"UpperLabel", UpperLabel}};
     if (!parts.contains(name))
         throw Refusal("the legend has no part " + name);
     return parts.at(name);

@@ -122,12 +122,14 @@ inline void addVoxelFaceQuads(const VoxelGrid& grid, std::size_t voxel, Trelium:
 
     for (int listed = 0; listed < voxelFaceCounts[mask]; ++listed, vertex += cornersPerQuad) {
         const std::uint8_t face = voxelFaceLists[mask][listed];
-        for (const auto& corner : voxelFaceCorners[face]) {
-            for (int axis = 0; axis < 3; ++axis) {
-                *position++ = planes[axis][corner[axis]];
-                *normal++ = voxelFaceNormals[face][axis];
-            }
+#pragma GCC unroll 4
+        for (const auto& [x, y, z] : voxelFaceCorners[face]) {
+            *position++ = planes[0][x];
+            *position++ = planes[1][y];
+            *position++ = planes[2][z];
+            normal = std::ranges::copy(voxelFaceNormals[face], normal).out;
         }
+#pragma GCC unroll 6
         for (const std::uint8_t corner : voxelQuadIndices)
             *index++ = vertex + corner;
     }

@@ -5,6 +5,7 @@
 #include <Zs/Application.h>
 #include <Zu/Command.h>
 #include <Zu/Events.h>
+#include <Zu/View.h>
 
 namespace StandIn {
 
@@ -30,6 +31,8 @@ void draw()
     if (Zu::InteractiveCommand* dialog = runningDialog())
         dialog->draw();
     Zs::Scene::INodeSource::realizePending();
+    if (Zu::GraphicsView* view = Zu::SceneUtilities::getActiveAssetGraphicView())
+        view->draw();
 }
 
 } // namespace

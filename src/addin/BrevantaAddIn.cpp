@@ -1,3 +1,4 @@
+#include "BossCommandDef.h"
 #include "Export.h"
 #include "LipCommandDef.h"
 #include "PFUploadMgr.h"
@@ -52,10 +53,12 @@ private:
 
     Za::PFUploadMgr uploadMgr;
 
+    Za::BossCommandDef bossDefinition;
     Za::SnapFitCommandDef snapFitDefinition;
     Za::RestCommandDef restDefinition;
     Za::LipCommandDef lipDefinition;
 
+    Za::DcBossEditCommandDef bossEditDefinition;
     Za::DcSnapFitEditCommandDef snapFitEditDefinition;
     Za::DcRestEditCommandDef restEditDefinition;
     Za::DcLipEditCommandDef lipEditDefinition;

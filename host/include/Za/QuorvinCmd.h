@@ -3,6 +3,11 @@
 #include <Za/Design.h>
 #include <Zu/Command.h>
 
+namespace Zu {
+class CommandExpressionTranslator;
+class RealValueCommandInput;
+} // namespace Zu
+
 namespace Za {
 
 class QuorvinCommandDef : public Zu::CommandDefinition {
@@ -74,6 +79,10 @@ void onInputValidityChangedTooltip(Zu::InteractiveCommand* command, Zu::CommandI
 
 /// Evaluates the expressions of all the command's inputs again.
 void updateRealValueCommandInputs(Zu::InteractiveCommandBase* command);
+
+/// Gives the input an expression over display names, whoever set its value. One that does not evaluate changes nothing.
+void applyExpression(Zu::RealValueCommandInput* input, const Zu::CommandExpressionTranslator& translator,
+                     const std::wstring& text);
 
 namespace CmdUtils {
 

@@ -326,6 +326,7 @@ class IEnvironment {
 public:
     static constexpr Color TbCutPreviewColor{0.9F, 0.25F, 0.2F, 0.6F};
     static constexpr Color TbJoinPreviewColor{0.35F, 0.6F, 0.9F, 0.6F};
+    static constexpr Color JointBaseColor{0.6F, 0.62F, 0.66F, 1.0F};
 
     /// The node that encloses the whole model; null without a design.
     static GroupNode* dome();

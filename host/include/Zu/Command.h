@@ -152,6 +152,10 @@ class InteractiveCommand : public InteractiveCommandBase {
     const Zs::Status& reportedStatus() const { return reported; }
 
     Zs::Property<SelectionChangeAllowMode> selectionChangeAllowMode;
+    /// While it is set, changes of inputs ask for no preview: whoever set it previews once, at the end.
+    Zs::Property<bool> inBatchInputChange;
+    /// Brings the inputs' numbers up to date after such a batch.
+    void onPostBatchInputChange();
 
     // The user's side.
     bool canCommit();

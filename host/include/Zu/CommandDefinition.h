@@ -15,6 +15,7 @@ struct CommandContext {
     std::vector<Zs::ObjectPath> argumentAsObjectPaths(const std::string& name) const;
 
     std::map<std::string, std::vector<Zs::ObjectPath>> arguments;
+    std::map<std::string, int> numberArguments;
     /// What a context menu was opened on, when that is not the selection.
     Zs::Property<std::vector<Zs::ObjectPath>> alternateSelectionSetObjectPaths;
     /// The stored feature to edit.
@@ -43,8 +44,14 @@ class CommandDefinition : public Zs::Object {
     virtual bool onAddToContextMenu(const CommandContext*) { return false; }
     virtual bool onIsVisible() const { return true; }
 
+protected:
+    /// For the application's own commands, which are found by their id but not listed.
+    struct BuiltIn {};
+    CommandDefinition(Info* info, BuiltIn) : description(info) {}
+
 private:
     Info* description;
+    bool listed = false;
 };
 
 class CommandDefinitionMgr {

@@ -61,7 +61,7 @@ struct CommandInputEventSource : Zs::EventSource<CommandInputEventSite> {
 
 /// How an input is laid out. The stand-in draws nothing, so this is only recorded.
 struct CommandInputUIData {
-    enum class EPresentationStyle { Default = 0, Icons = 2, Borderless = 4 };
+    enum class EPresentationStyle { Default = 0, Icons = 2, Borderless = 4, Distances = 80 };
 
     static CommandInputUIData* make(CommandInputBase* input);
 

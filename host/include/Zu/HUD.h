@@ -11,6 +11,10 @@ namespace Zu {
 
 struct ToolbarItem {
     std::string id;
+    /// The user has pinned its fly-out open.
+    Zs::Property<bool> pinned = {};
+    /// Its fly-out is open.
+    Zs::Property<bool> expanded = {};
 };
 
 /// A command's heads-up display: a toolbar, and named places for the controls of inputs that have a manipulator.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Zs/Property.h>
+#include <Zs/Resources.h>
 
 #include <optional>
 #include <string>
@@ -28,6 +29,8 @@ public:
     Zs::Property<std::wstring> title;
     Zs::Property<std::wstring> text;
     Zs::Property<EIcon> icon;
+    /// Shown in place of the icon.
+    Zs::Property<const Zs::ImageSetResource*> image;
 
 private:
     std::vector<std::wstring> buttons;

@@ -72,7 +72,8 @@ class SupportsCommandPresets {
     bool commandActivated();
 
     void captureDefaultValuesPreset() { capture(CommandPresets::defaultValuesPresetId()); }
-    void captureFeatureValuesPreset() { capture(CommandPresets::featureValuesPresetId()); }
+    /// In an edit, they become the loaded preset.
+    void captureFeatureValuesPreset();
 
     void scheduleApplyDefaultValuesPreset() { schedule(Pass::Plain); }
     void scheduleApplyDefaultValuesPresetTask(bool force) { schedule(force ? Pass::Forced : Pass::Plain); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace Hxl {
 
@@ -114,6 +115,16 @@ Body transformed(const Body& body, const WbGeMatrix3d& rigid)
     Body copy(body);
     copy.transform(rigid);
     return copy;
+}
+
+Loop octagon(const WbGeMatrix3d& frame, double radius)
+{
+    Loop loop;
+    for (int corner = 0; corner < 8; ++corner) {
+        const double angle = corner * std::numbers::pi / 4;
+        loop.push_back(frame * WbGePoint3d{radius * std::cos(angle), radius * std::sin(angle), 0});
+    }
+    return loop;
 }
 
 std::vector<Polygon> prism(Polygon base, const WbGeVector3d& sweep)

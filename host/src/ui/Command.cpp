@@ -2,6 +2,7 @@
 
 #include "base/Run.h"
 
+#include <Zu/BuiltInCommands.h>
 #include <Zu/Events.h>
 
 namespace Zu {
@@ -12,7 +13,7 @@ std::vector<Zs::ObjectPath> CommandContext::argumentAsObjectPaths(const std::str
     return argument == arguments.end() ? std::vector<Zs::ObjectPath>() : argument->second;
 }
 
-CommandDefinition::CommandDefinition(Info* info) : description(info)
+CommandDefinition::CommandDefinition(Info* info) : description(info), listed(true)
 {
     if (CommandDefinitionMgr::get()->findCommandDefinitionById(id()))
         Zs::fail("two commands have the id " + Zs::ToHString(id()));
@@ -21,7 +22,8 @@ CommandDefinition::CommandDefinition(Info* info) : description(info)
 
 CommandDefinition::~CommandDefinition()
 {
-    std::erase(CommandDefinitionMgr::get()->registered, this);
+    if (listed)
+        std::erase(CommandDefinitionMgr::get()->registered, this);
 }
 
 void CommandDefinition::executeCommand(CommandContext* context)
@@ -38,7 +40,7 @@ CommandDefinitionMgr* CommandDefinitionMgr::get()
 CommandDefinition* CommandDefinitionMgr::findCommandDefinitionById(const std::wstring& id) const
 {
     const auto entry = std::ranges::find(registered, id, &CommandDefinition::id);
-    return entry == registered.end() ? nullptr : *entry;
+    return entry == registered.end() ? Commands::findBuiltIn(id) : *entry;
 }
 
 void CommandUIData::setCmdDialogCategory(Zs::UniqueString id, Zs::Size2 initial, Zs::Size2 minimum)

@@ -8,6 +8,7 @@
 #include <Zu/Manipulator.h>
 #include <Zu/Presets.h>
 #include <Zu/SelectionInput.h>
+#include <Zu/ValueInputs.h>
 
 namespace Zu {
 
@@ -95,8 +96,16 @@ void InteractiveCommand::deliver(CommandInputEvent& event)
         return;
     const Zs::ScopedValue handling(handlingEvent, true);
     onCommandInputEventSink(&event);
-    if (event.needsPreview())
+    if (event.needsPreview() && !inBatchInputChange())
         requestPreview();
+}
+
+void InteractiveCommand::onPostBatchInputChange()
+{
+    for (RealValueCommandInput* input : inputsOfKind<RealValueCommandInput>(*this)) {
+        if (input->hasExpression())
+            input->reevaluate();
+    }
 }
 
 void InteractiveCommand::preview()

@@ -1,5 +1,6 @@
 #include <Za/QuorvinCmd.h>
 
+#include <Zu/Translator.h>
 #include <Zu/ValueInputs.h>
 
 namespace Za {
@@ -98,6 +99,12 @@ void updateRealValueCommandInputs(Zu::InteractiveCommandBase* command)
         if (auto* handle = moved ? Zs::query<Zu::UsesManipulator>(input) : nullptr; handle && handle->placement())
             handle->requeryManipulatorPlacementData();
     }
+}
+
+void applyExpression(Zu::RealValueCommandInput* input, const Zu::CommandExpressionTranslator& translator,
+                     const std::wstring& text)
+{
+    input->tryExpression(translator.translateForLoad(text));
 }
 
 void CmdUtils::convertErrorToWarning(Zs::Status& status, Zu::InteractiveCommand* command)

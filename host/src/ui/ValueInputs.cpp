@@ -18,6 +18,13 @@ StringCommandInput* StringCommandInput::make(CommandInputSet* set, InputId id, I
     return set->add<StringCommandInput>(id, info);
 }
 
+Reading StringCommandInput::read() const
+{
+    Reading reading{value(), value()};
+    std::ranges::transform(menu, std::back_inserter(reading.itemKeys), &MRUData::text);
+    return reading;
+}
+
 BoolValueCommandInput* BoolValueCommandInput::make(CommandInputSet* set, InputId id, Info* info)
 {
     return set->add<BoolValueCommandInput>(id, info);

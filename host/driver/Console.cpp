@@ -40,6 +40,8 @@ std::vector<std::wstring> splitWords(std::string_view line)
 Result execute(const std::string& line)
 {
     const std::vector<std::wstring> words = splitWords(line);
+    if (words.empty())
+        throw Refusal("the line has no command");
     Zs::TextCommand* command = Zs::TextCommand::find(words.front());
     if (!command)
         throw Refusal("there is no text command " + Zs::ToHString(words.front()));
@@ -70,13 +72,18 @@ std::optional<Result> runLine(const std::string& line)
     if (start == std::string::npos || line[start] == '#')
         return std::nullopt;
     try {
-        return execute(line);
+        return execute(line.substr(start + (mayFail(line) ? 1 : 0)));
     } catch (const Refusal& refusal) {
         return Result{Result::Failed, Zs::ToIString(refusal.what())};
     }
 }
 
-std::string quoted(const std::string& word)
+bool mayFail(const std::string& line)
+{
+    return line.starts_with('-');
+}
+
+std::string asWord(const std::string& word)
 {
     if (!word.empty() && word.find_first_of(" \t\r\"") == std::string::npos)
         return word;
@@ -94,7 +101,7 @@ bool runScript(std::istream& script, const std::string& name, OutputFormat forma
         if (!result)
             continue;
         print(*result, format, output);
-        if (result->code != Result::Succeeded) {
+        if (result->code != Result::Succeeded && !mayFail(line)) {
             errors << name << ':' << number << ": " << Zs::ToHString(result->message) << '\n';
             return false;
         }

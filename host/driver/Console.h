@@ -10,8 +10,11 @@ namespace StandIn {
 /// Runs one line, `Category.Name arguments`, and settles. A blank line or a comment gives nothing.
 std::optional<Zs::TextCommandResult> runLine(const std::string& line);
 
+/// A line that begins with "-" does not end its script by failing.
+bool mayFail(const std::string& line);
+
 /// The word, quoted if a line needs it so.
-std::string quoted(const std::string& word);
+std::string asWord(const std::string& word);
 
 enum class OutputFormat { Text, Json };
 

@@ -210,7 +210,7 @@ void loadComponent(const Field& field, Zs::Comp::Component& parent, const Za::Qu
     field.allow({"name", "rule", "readOnly", "sheetMetal", "visible", "move", "turn", "copies", "bodies", "sketches",
                  "workPlanes", "workAxes", "workPoints", "components"});
     const auto component = makeRef<Za::QuorvinComponent>(field["name"].name());
-    component->readOnly(field.flag("readOnly", false));
+    component->readOnly(field.flag("readOnly", false) || parent.readOnly());
     component->sheetmetalData(field.flag("sheetMetal", false));
     loadContents(field, *component, design);
 

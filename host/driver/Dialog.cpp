@@ -59,7 +59,7 @@ Zu::DesignAdvicePanel& Dialog::panel() const
 std::vector<Zu::CommandInputBase*> Dialog::inputs() const
 {
     std::vector<Zu::CommandInputBase*> all;
-    if (isOpen() || !hasPanel())
+    if (isOpen())
         all = command().commandInputSet()->inputs();
     if (hasPanel())
         std::ranges::copy(panel().commandInputSet()->inputs(), std::back_inserter(all));
@@ -71,9 +71,15 @@ Zu::CommandInputBase& Dialog::find(const std::string& key) const
     std::vector<Zu::CommandInputBase*> matches = inputs();
     std::erase_if(matches, [wide = Zs::ToIString(key)](const auto* input) { return !answersTo(*input, wide); });
     if (matches.empty())
-        throw Refusal("the dialog has no input " + key);
+        throw Refusal(inputs().empty() ? "no dialog is open" : "the dialog has no input " + key);
     const auto reachable = std::ranges::find_if(matches, &Zu::CommandInputBase::isReachable);
     return reachable == matches.end() ? *matches.front() : **reachable;
+}
+
+std::string Dialog::keyOf(const Zu::CommandInputBase& input) const
+{
+    const auto* table = Zs::query<Zu::TableCommandInput>(input.parent());
+    return Zs::ToHString(input.key()) + (table ? "@" + std::to_string(table->cellOf(&input)->row + 1) : "");
 }
 
 double Dialog::value(const std::string& key) const

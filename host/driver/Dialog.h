@@ -20,6 +20,9 @@ public:
     /// Where a key repeats, the input that the user can reach.
     Zu::CommandInputBase& find(const std::string& key) const;
 
+    /// What `find` needs to find it.
+    std::string keyOf(const Zu::CommandInputBase& input) const;
+
     template <class Input>
     Input& input(const std::string& key) const
     {

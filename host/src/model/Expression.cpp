@@ -94,8 +94,7 @@ private:
             return operand;
         }
         const Result operand = primary();
-        skipBlanks();
-        const auto* unit = Zs::Units::Unit::find(rest.substr(0, nameLength(rest)));
+        const auto* unit = nextUnit();
         if (!operand || !unit || !operand->is(Dimension::None))
             return operand;
         rest.remove_prefix(unit->symbol.size());
@@ -115,7 +114,28 @@ private:
         }
         const auto [length, value] = leadingNumber(rest);
         rest.remove_prefix(length);
-        return length > 0 ? Result(Quantity(value, Dimension::None)) : std::nullopt;
+        return length > 0 ? Result(Quantity(value / denominator(), Dimension::None)) : std::nullopt;
+    }
+
+    /// In "1/8 in" the unit belongs to the fraction. Anything else is left to `product`.
+    double denominator()
+    {
+        const std::wstring_view start = rest;
+        if (take(L'/')) {
+            skipBlanks();
+            const auto [length, value] = leadingNumber(rest);
+            rest.remove_prefix(length);
+            if (length > 0 && nextUnit())
+                return value;
+        }
+        rest = start;
+        return 1;
+    }
+
+    const Zs::Units::Unit* nextUnit()
+    {
+        skipBlanks();
+        return Zs::Units::Unit::find(rest.substr(0, nameLength(rest)));
     }
 
     int takeSign(wchar_t positive, wchar_t negative) { return take(positive) ? 1 : -int(take(negative)); }

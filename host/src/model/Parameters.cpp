@@ -44,7 +44,9 @@ std::optional<Value> ParameterTable::evaluateIn(const std::wstring& text, Dimens
     const auto quantity = StandIn::evaluateExpression(text, [&](const std::wstring& name) {
         std::optional<StandIn::Quantity> named;
         if (const Parameter* parameter = find(name, withDrafts)) {
-            metCycle = parameter->evaluating;
+            // Another stored feature leads back to the stored twin of a draft, which OK is about to replace.
+            cyclic = cyclic || parameter->evaluating || (findDraft(name) && findDraft(name)->evaluating);
+            metCycle = false;
             named.emplace(parameter->value().value(), parameter->dimension());
             cyclic = cyclic || metCycle;
         }

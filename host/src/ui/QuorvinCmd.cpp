@@ -75,9 +75,19 @@ void onInputValidityChangedTooltip(Zu::InteractiveCommand*, Zu::CommandInputEven
 
 void updateRealValueCommandInputs(Zu::InteractiveCommandBase* command)
 {
-    for (Zu::CommandInputBase* input : command->commandInputSet()->inputs()) {
-        if (auto* real = Zs::query<Zu::RealValueCommandInput>(input); real && real->hasExpression())
+    const auto inputs = command->commandInputSet()->inputs();
+    bool moved = false;
+    for (Zu::CommandInputBase* input : inputs) {
+        if (auto* real = Zs::query<Zu::RealValueCommandInput>(input); real && real->hasExpression()) {
+            const double former = real->value();
             real->reevaluate();
+            moved = moved || real->value() != former;
+        }
+    }
+    // No value change tells the command to ask for this.
+    for (Zu::CommandInputBase* input : inputs) {
+        if (auto* handle = moved ? Zs::query<Zu::UsesManipulator>(input) : nullptr; handle && handle->placement())
+            handle->requeryManipulatorPlacementData();
     }
 }
 

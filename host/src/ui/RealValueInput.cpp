@@ -87,7 +87,11 @@ bool RealValueCommandInput::tryExpression(const std::wstring& expression)
 
 void RealValueCommandInput::reevaluate()
 {
-    current = parameters().refreshed(current, unit->dimension);
+    const auto evaluated = parameters().evaluate(current.expression(), unit->dimension);
+    current = evaluated.value_or(current);
+    // What the user typed must keep making sense; a default or a stored expression falls back on its last number.
+    if (editedByUI() && badEntry.value_or(current.expression()) == current.expression())
+        badEntry = evaluated ? std::nullopt : std::optional(current.expression());
     checkValidity();
 }
 

@@ -1,0 +1,108 @@
+#include "AddInTest.h"
+
+#include <Zu/Translator.h>
+#include <Zu/ValueInputs.h>
+
+namespace {
+
+using Zs::Units::Dimension;
+
+class Expressions : public AddInTest {
+protected:
+    Expressions()
+    {
+        Json description = enclosure();
+        description["parameters"] = {{"wall", "2 mm"}, {"twice", "wall * 2"}, {"count", "3"}};
+        user.open(description);
+    }
+
+    static auto evaluate(const std::wstring& text, Dimension dimension = Dimension::Length)
+    {
+        return Zu::ActiveAssetUtils::editingAsset()->parameters().evaluate(text, dimension);
+    }
+};
+
+TEST_F(Expressions, EvaluateInInternalUnits)
+{
+    const std::pair<const wchar_t*, double> cases[] = {
+        {L"3", 0.3},
+        {L"1in", 2.54},
+        {L"1/8 in", 0.3175},
+        {L"0.01 m + 1 cm - 5 mm", 1.5},
+        {L"-(1 + 2) mm", -0.3},
+        {L"1 mm + 2 mm * 3", 0.7},
+        {L"twice / count * 3", 0.4},
+        {L"wall * wall / 1 mm", 0.4},
+        {L"1e1 mm", 1},
+        {L"ABS_Thickness / 4", 0.05},
+    };
+    for (const auto& [text, value] : cases)
+        EXPECT_NEAR(evaluate(text).value().value(), value, 1e-12) << text;
+    EXPECT_NEAR(evaluate(L"90 deg - 1 rad", Dimension::Angle)->value(), 90 * deg - 1, 1e-12);
+    EXPECT_EQ(evaluate(L"1 + 2")->expression(), L"(1 + 2) mm") << "a bare number keeps the unit that it was given";
+}
+
+TEST_F(Expressions, NonsenseDoesNotEvaluate)
+{
+    for (const wchar_t* text : {L"", L"1 +", L"(1 mm", L"1 mm)", L"1 2", L"stranger", L"3 deg", L"wall * wall",
+                                L"wall + 1", L"1 mm / 0", L"1e999 mm", L"nan", L"2 mm mm", L"{Thickness(T)}", L"５ mm"})
+        EXPECT_FALSE(evaluate(text)) << text;
+    EXPECT_FALSE(evaluate(std::wstring(100'000, L'(') + L"1"));
+}
+
+TEST_F(Expressions, ACycleMakesTheEntryInvalid)
+{
+    user.start("QuorvinRestCommand");
+    user.set("infoRestOffset", "{Thickness(RT)} * 2");
+    user.set("infoRestThickness", "{Offset Position(O)} + wall");
+    EXPECT_FALSE(dialog.valid("infoRestThickness"));
+    EXPECT_FALSE(dialog.canCommit());
+
+    user.set("infoRestThickness", "twice");
+    EXPECT_NEAR(dialog.value("infoRestOffset"), 8 * mm, 1e-12);
+    EXPECT_TRUE(dialog.canCommit());
+}
+
+TEST_F(Expressions, SoDoesOneThroughAnotherFeature)
+{
+    user.start("QuorvinRestCommand");
+    user.commit();
+    user.start("QuorvinRestCommand");
+    user.set("infoRestThickness", "d1 * 2");
+    user.commit();
+    user.edit("Rest1");
+    user.set("infoRestThickness", "d5 * 2");
+    EXPECT_FALSE(dialog.valid("infoRestThickness"));
+}
+
+TEST_F(Expressions, AnEntryFollowsWhatItNamesIntoNonsenseAndBack)
+{
+    user.start("QuorvinRestCommand");
+    user.set("infoRestOffset", "1 mm / {Draft Angle(DA1)} * 1 deg");
+    user.set("infoRestDraftAngle", "0");
+    EXPECT_FALSE(dialog.canCommit());
+
+    user.set("infoRestDraftAngle", "0.25");
+    EXPECT_TRUE(dialog.canCommit());
+    const auto* arrow = dialog.input<Zu::RealValueCommandInput>("infoRestOffset").placement();
+    EXPECT_THAT(Zs::query<Zu::LinearManipulatorPlacementData>(arrow)->endPoint, IsAt(4.0, 2.5, -1.0));
+}
+
+TEST_F(Expressions, StoredFeaturesFollowTheRuleThatTheyName)
+{
+    user.start("QuorvinRestCommand");
+    user.set("infoRestThickness", "{Thickness(T)} * 2");
+    user.commit();
+    user.start("QuorvinManagePlasticRuleCommand");
+    user.updateRule("ABS", {{"thickness", "3 mm"}, {"name", "Renamed"}});
+    EXPECT_NEAR(feature("Rest1")["parameters"]["Thickness(RT)"], 6 * mm, 1e-12);
+}
+
+TEST(Translator, MapsWholeNamesBothWays)
+{
+    const auto translator = Zu::CommandExpressionTranslator::make({{L"d1", L"Height (A)"}, {L"e1", L"Width (B)"}});
+    EXPECT_EQ(translator->translateForLoad(L"{Height (A)} + {Other}"), L"d1 + {Other}");
+    EXPECT_EQ(translator->translateForSave(L"d1*d12 + 2e1 * e1"), L"{Height (A)}*d12 + 2e1 * {Width (B)}");
+}
+
+} // namespace

@@ -1,0 +1,65 @@
+#include "AddInTest.h"
+
+#include "geometry/Queries.h"
+#include "requests/BodyHit.h"
+
+namespace {
+
+Hxl::Body box(const WbGePoint3d& from, const WbGePoint3d& to)
+{
+    return Hxl::Body(Hxl::cuboid({from, to}));
+}
+
+TEST(Geometry, ATrayIsASolidWithAHollow)
+{
+    for (const bool upwards : {true, false}) {
+        const Hxl::Body tray(Hxl::tray({{0, 0, 0}, {8, 5, 2}}, 0.2, upwards));
+        EXPECT_TRUE(tray.isSolid());
+        EXPECT_EQ(tray.edges().size(), 24);
+        EXPECT_TRUE(Hxl::contains(tray, {0.1, 2, 1}));
+        EXPECT_TRUE(Hxl::contains(tray, {0.2, 2, 1})) << "on the surface";
+        EXPECT_FALSE(Hxl::contains(tray, {4, 2, 1}));
+        EXPECT_EQ(Hxl::contains(tray, {4, 2, 0.1}), upwards);
+        EXPECT_FALSE(Hxl::contains(tray, {-1, -1, -1}));
+    }
+}
+
+TEST(Geometry, SeparationCoversEveryWayOfMeeting)
+{
+    const Hxl::Body cube = box({0, 0, 0}, {2, 2, 2});
+    const struct {
+        const char* how;
+        Hxl::Body other;
+        double distance;
+    } cases[] = {
+        {"face to face", box({3, 0, 0}, {4, 2, 2}), 1},
+        {"corner to corner", box({5, 6, 2}, {7, 7, 7}), 5},
+        {"edges that pass", box({-5, 0.5, 3}, {5, 1, 4}), 1},
+        {"touching", box({2, 1, 1}, {3, 3, 3}), 0},
+        {"pierced", box({-1, 0.5, 0.5}, {3, 1, 1}), 0},
+        {"inside", box({0.5, 0.5, 0.5}, {1, 1, 1}), 0},
+        {"in a hollow", Hxl::Body(Hxl::tray({{-2, -2, -2}, {4, 4, 4}}, 0.5, true)), 1.5},
+    };
+    for (const auto& [how, other, distance] : cases) {
+        EXPECT_NEAR(Hxl::separation(cube, other), distance, 1e-9) << how;
+        EXPECT_NEAR(Hxl::separation(other, cube), distance, 1e-9) << how;
+    }
+}
+
+using BodyFinding = AddInTest;
+
+TEST_F(BodyFinding, ARayFindsTheFirstBodyThatItRunsThrough)
+{
+    const StandIn::BodyFinder finder(*Zu::ActiveAssetUtils::editingAsset());
+    const auto down = finder.firstAlong({1, 1, 0}, {0, 0, -1}).value();
+    EXPECT_EQ(down.target.occurrence.targetComponent()->name(), L"Base");
+    EXPECT_NEAR(down.distance, 18 * mm, 1e-9);
+    EXPECT_NEAR(down.depth, 2 * mm, 1e-9);
+
+    const auto fromTheRim = finder.firstAlong({0.1, 1, 0}, {0, 0, 1}).value();
+    EXPECT_EQ(fromTheRim.target.occurrence.targetComponent()->name(), L"Cover");
+    EXPECT_NEAR(fromTheRim.depth, 12 * mm, 1e-9);
+    EXPECT_FALSE(finder.firstAlong({1, 9, 0}, {0, 0, 1}));
+}
+
+} // namespace

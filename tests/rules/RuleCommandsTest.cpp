@@ -1,0 +1,188 @@
+#include "AddInTest.h"
+
+#include <Za/RulesCmdInput.h>
+
+namespace {
+
+class Rules : public AddInTest {
+protected:
+    void manage() { user.start("QuorvinManagePlasticRuleCommand"); }
+    void assign() { user.start("QuorvinAssignPlasticRuleCommand"); }
+
+    void startOnRule(const std::string& id, const std::string& component)
+    {
+        user.selectInView({component + "/Rule"});
+        user.start(id);
+    }
+
+    static const Za::FeatRule* inLibrary(const wchar_t* name) { return Za::FeatPrefRulesMgr::get()->find(name); }
+    static void lockDesign() { Zu::ActiveAssetUtils::editingAsset()->document()->readOnly(true); }
+};
+
+TEST_F(Rules, EachEditInTheManagerIsKeptEvenOnCancel)
+{
+    manage();
+    user.addRule("POM", {{"thickness", "1.2 mm"}});
+    EXPECT_EQ(dialog.choice("infoRulesWidget"), "POM");
+    user.addRule("Scrap");
+    user.updateRule("POM", {{"name", "Acetal"}, {"draftAngle", "3 deg"}});
+    user.activateRule("Acetal");
+    user.deleteRule("Scrap");
+    user.deleteRule("Nylon");
+    user.set("infoRulesWidget", "PP");
+    user.cancel();
+
+    const Json rules = design()["rules"];
+    EXPECT_EQ(rules.size(), 3);
+    EXPECT_NEAR(rules["Acetal"]["thickness"], 1.2 * mm, 1e-12);
+    EXPECT_NEAR(rules["Acetal"]["draftAngle"], 3 * deg, 1e-12);
+    EXPECT_EQ(Za::FeatPrefRulesMgr::get()->getActiveRule()->ruleName(), L"Acetal");
+    EXPECT_FALSE(inLibrary(L"Nylon"));
+    EXPECT_THAT(messages(), IsEmpty());
+}
+
+TEST_F(Rules, SavingToTheLibraryAddsAndThenReplaces)
+{
+    manage();
+    user.saveRuleToLibrary("PP");
+    EXPECT_NEAR(inLibrary(L"PP")->thickness().value(), 1.5 * mm, 1e-12);
+    user.updateRule("PP", {{"thickness", "1.7 mm"}});
+    EXPECT_NEAR(inLibrary(L"PP")->thickness().value(), 1.5 * mm, 1e-12);
+    user.saveRuleToLibrary("PP");
+    EXPECT_NEAR(inLibrary(L"PP")->thickness().value(), 1.7 * mm, 1e-12);
+}
+
+TEST_F(Rules, ARefusedEditChangesNothingSaysSoAndIsForgotten)
+{
+    const Json before = design();
+    manage();
+    user.addRule("ABS");
+    user.addRule("ABS");
+    user.deleteRule("PP");
+    user.updateRule("PP", {{"name", "ABS"}});
+    EXPECT_EQ(design(), before);
+    EXPECT_EQ(messages().size(), 4);
+    EXPECT_FALSE(dialog.find("infoRulesWidget").errorMessage().empty());
+
+    user.addRule("POM");
+    EXPECT_EQ(messages().size(), 4);
+    EXPECT_TRUE(design()["rules"].contains("POM"));
+}
+
+TEST_F(Rules, TheWidgetFollowsTheDialogButForTheFirstHeight)
+{
+    const struct {
+        const char* command;
+        const char* key;
+        int width;
+    } cases[] = {{"QuorvinManagePlasticRuleCommand", "infoRulesWidget", 405},
+                 {"QuorvinAssignPlasticRuleCommand", "infoRules", 460},
+                 {"QuorvinSwitchPlasticRuleCommand", "infoSwitchRule", 460}};
+    for (const auto& [command, key, width] : cases) {
+        user.start(command);
+        const auto& widget = dialog.input<Za::RulesCmdInput>(key);
+        EXPECT_EQ(std::pair(widget.width(), widget.height()), std::pair(width, 150)) << command;
+        user.resizeDialog(620, 580);
+        EXPECT_EQ(std::pair(widget.width(), widget.height()), std::pair(600, 495)) << command;
+    }
+}
+
+TEST_F(Rules, AssignTakesTheFirstPreselectedComponentAndCopiesALibraryRule)
+{
+    Zu::CommandContext context;
+    context.arguments[Zu::CommandContext::objectPathArgumentName()] = {user.path("Clip"), user.path("Cover")};
+    user.selectInView({"Base"});
+    Zu::CommandDefinitionMgr::get()
+        ->findCommandDefinitionById(L"QuorvinAssignPlasticRuleCommand")
+        ->executeCommand(&context);
+    EXPECT_THAT(dialog.selected("selComponentSelection"), ElementsAre("Clip"));
+    EXPECT_EQ(dialog.find("selComponentSelection").cursorPrompt(), L"Select a plastic rule");
+
+    user.set("infoRules", "Nylon");
+    EXPECT_EQ(ruleOf("Clip"), nullptr) << "there is no preview";
+    user.commit();
+    EXPECT_EQ(ruleOf("Clip"), "Nylon");
+    EXPECT_TRUE(design()["rules"].contains("Nylon"));
+}
+
+TEST_F(Rules, AssignSilentlyDropsAComponentThatCannotTakeARule)
+{
+    for (const char* obstacle : {"readOnly", "sheetMetal"}) {
+        Json description = enclosure();
+        componentOf(description, "Clip")[obstacle] = true;
+        user.open(description);
+        assign();
+        user.select("selComponentSelection", "Clip");
+        EXPECT_THAT(dialog.selected("selComponentSelection"), IsEmpty()) << obstacle;
+        EXPECT_EQ(dialog.find("selComponentSelection").cursorPrompt(), L"Select a component in the browser or canvas");
+        EXPECT_FALSE(dialog.canCommit());
+    }
+    EXPECT_THAT(messages(), IsEmpty());
+}
+
+TEST_F(Rules, SwitchNeedsAnotherRuleThanTheComponents)
+{
+    startOnRule("QuorvinSwitchPlasticRuleCommand", "Cover");
+    EXPECT_EQ(dialog.text("infoCompName"), "Cover");
+    EXPECT_EQ(dialog.choice("infoSwitchRule"), "PP");
+    EXPECT_FALSE(dialog.canCommit());
+    user.set("infoSwitchRule", "PP");
+    EXPECT_FALSE(dialog.canCommit());
+    user.set("infoSwitchRule", "ABS");
+    EXPECT_EQ(ruleOf("Cover"), "PP");
+    user.commit();
+    EXPECT_EQ(ruleOf("Cover"), "ABS");
+
+    user.start("QuorvinSwitchPlasticRuleCommand");
+    user.set("infoSwitchRule", "PP");
+    EXPECT_FALSE(dialog.canCommit()) << "there is neither a context nor a selection";
+}
+
+TEST_F(Rules, SwitchPrefersTheNodeThatItsMenuWasOpenedOn)
+{
+    Zu::CommandContext context;
+    context.alternateSelectionSetObjectPaths({user.path("Base/Rule")});
+    user.selectInView({"Cover/Rule"});
+    Zu::CommandDefinitionMgr::get()
+        ->findCommandDefinitionById(L"QuorvinSwitchPlasticRuleCommand")
+        ->executeCommand(&context);
+    EXPECT_EQ(dialog.text("infoCompName"), "Base");
+}
+
+TEST_F(Rules, SwitchAndRemoveAreForOneRuleNodeAlone)
+{
+    user.selectInView({"Base/Rule"});
+    EXPECT_THAT(user.contextMenu(), ElementsAre("QuorvinSwitchPlasticRuleCommand", "QuorvinRemovePlasticRuleCommand"));
+    for (const StandIn::User::Paths& paths : {StandIn::User::Paths{"Base/Rule", "Cover/Rule"}, {"Base"}, {}}) {
+        user.selectInView(paths);
+        EXPECT_THAT(user.contextMenu(), IsEmpty());
+        user.start("QuorvinRemovePlasticRuleCommand");
+    }
+    EXPECT_EQ(ruleOf("Base"), "ABS");
+    startOnRule("QuorvinRemovePlasticRuleCommand", "Base");
+    EXPECT_EQ(ruleOf("Base"), nullptr);
+}
+
+TEST_F(Rules, ARefusedRequestLeavesTheDesignUnchangedAndSaysSo)
+{
+    const Json before = design();
+    assign();
+    user.select("selComponentSelection", "Clip");
+    user.set("infoRules", "Nylon");
+    lockDesign();
+    user.commit();
+    EXPECT_THAT(dialog.problems(), ElementsAre("COMPONENT_READ_ONLY"));
+    user.cancel();
+
+    startOnRule("QuorvinSwitchPlasticRuleCommand", "Base");
+    user.set("infoSwitchRule", "PP");
+    user.commit();
+    EXPECT_THAT(dialog.problems(), ElementsAre("COMPONENT_READ_ONLY"));
+    user.cancel();
+
+    startOnRule("QuorvinRemovePlasticRuleCommand", "Base");
+    EXPECT_EQ(messages().size(), 3);
+    EXPECT_EQ(design(), before);
+}
+
+} // namespace

@@ -1,0 +1,35 @@
+#include "Scenarios.h"
+
+#include "AddInTest.h"
+#include "Console.h"
+
+const std::vector<Scenario>& scenarios()
+{
+    static const std::vector<Scenario> all{
+        {.name = "Rest",
+         .open = {"Selection.Set Base", "Commands.Start QuorvinRestCommand"},
+         .fill = {"Inputs.Select infoRestSketch Pad/Outline", "Inputs.Select infoRestLandingFaces Base/Body/Floor"},
+         .entity = "Pad/Outline",
+         .valueKey = "infoRestThickness",
+         .feature = "Rest1"},
+        {.name = "ManageRules",
+         .open = {"Commands.Start QuorvinManagePlasticRuleCommand"},
+         .fill = {"Inputs.Set infoRulesWidget PP"}},
+        {.name = "AssignRule",
+         .open = {"Commands.Start QuorvinAssignPlasticRuleCommand"},
+         .fill = {"Inputs.Select selComponentSelection Clip", "Inputs.Set infoRules PP"}},
+        {.name = "SwitchRule",
+         .open = {"Selection.Set Base/Rule", "Commands.Start QuorvinSwitchPlasticRuleCommand"},
+         .fill = {"Inputs.Set infoSwitchRule PP"}},
+    };
+    return all;
+}
+
+void play(const Script& script)
+{
+    for (const std::string& line : script) {
+        const auto result = StandIn::runLine(line);
+        ASSERT_TRUE(result->code == Zs::TextCommandResult::Succeeded || StandIn::mayFail(line))
+            << line << ": " << Zs::ToHString(result->message);
+    }
+}

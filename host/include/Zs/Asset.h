@@ -2,6 +2,7 @@
 
 #include <Zs/Component.h>
 #include <Zs/Parameters.h>
+#include <Zs/Segment.h>
 
 #include <functional>
 
@@ -35,6 +36,12 @@ struct Document {
 /// The face that an application gives to an asset.
 class AssetAdapter : public Object {
     ZS_INTERFACE(Zs::AssetAdapter, Object)
+
+    /// For what lasts while the design is open but is never saved.
+    Segment* transientSegment() { return &transient; }
+
+private:
+    Segment transient;
 };
 
 /// An open design.
@@ -42,7 +49,9 @@ class Asset {
 public:
     Asset(const Units::UnitSystem& units, std::unique_ptr<AssetAdapter> adapter)
         : units(units), parameterTable(units), ownAdapter(std::move(adapter))
-    {}
+    {
+        ownAdapter->transientSegment()->asset(this);
+    }
 
     AssetAdapter* adapter() const { return ownAdapter.get(); }
     Document* document() { return &ownDocument; }

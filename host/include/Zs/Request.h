@@ -20,6 +20,8 @@ class Request : public Object {
     void destroy();
 
     Property<bool> isPreview;
+    /// Executing it counts as a change to the document.
+    Property<bool> smudges;
 
 protected:
     explicit Request(Asset* asset) : design(asset) {}

@@ -2,6 +2,7 @@
 
 #include <WbGe/Geometry.h>
 #include <Zs/DataChange.h>
+#include <Zs/Mesh.h>
 #include <Zs/Object.h>
 #include <Zs/Strict.h>
 
@@ -22,8 +23,20 @@ struct Color {
 using Vector4f = std::array<float, 4>;
 
 namespace Scene {
+
 class INodeSource;
-}
+
+struct BasicColorMaterial {
+    Color emissive, ambient, diffuse, specular;
+};
+
+/// Colours the vertices below a node by their texture coordinates.
+class IResultAttribute {
+public:
+    virtual ~IResultAttribute() = default;
+};
+
+} // namespace Scene
 
 } // namespace Zs
 
@@ -71,6 +84,10 @@ struct SliceCap {
     Zs::Vector4f color;
 };
 
+enum class CullMode { None = 1, Back = 3 };
+
+/// What a node is left out of, as bits.
+enum class ItemFlags : std::uint32_t { None = 0, NoShadowsOrReflections = 0xC0000 };
 enum class BillboardStyle { FacesViewer = 1, TurnsAboutAxis = 2 };
 
 /// Keeps a node turned towards the viewer.
@@ -89,6 +106,10 @@ struct Attributes {
     std::optional<Attribute<bool>> visibility;
     std::optional<Attribute<float>> opacity;
     std::optional<Attribute<Zs::Color>> colorEffect;
+    std::optional<bool> selectability;
+    std::optional<CullMode> cullMode;
+    std::optional<Zs::Scene::BasicColorMaterial> material;
+    std::shared_ptr<const Zs::Scene::IResultAttribute> result;
     std::optional<OccludedEffect> occludedEffect;
     std::optional<SliceCap> sliceCap;
     std::optional<WbGeMatrix3d> transform;
@@ -124,10 +145,13 @@ class ARenderNode : public Zs::RefCounted {
     Zs::Scene::INodeSource* source = nullptr;
     std::map<Scope, Scene::Attributes> scopedAttributes;
     Zs::BBox modelBox;
+    Scene::ItemFlags flags = Scene::ItemFlags::None;
 };
 
 class GeometryNode : public ARenderNode {
     ZS_INTERFACE(Vrx::Graphics::GeometryNode, ARenderNode)
+
+    std::optional<Zs::Scene::StoredMesh> mesh;
 };
 
 class GroupNode : public ARenderNode {
@@ -168,6 +192,20 @@ private:
     std::vector<StrongRef<Node>> nodes;
 };
 
+/// Draws another node again, with attributes of its own.
+class ReferenceNode : public Node {
+    ZS_INTERFACE(Zs::Scene::ReferenceNode, Node)
+
+    explicit ReferenceNode(NodePath path) : path(std::move(path)) {}
+
+    NodePath path;
+    std::wstring instance;
+};
+
+constexpr std::wstring_view facesName = L"Faces";
+/// The group of an adornment scene that holds surfaces; null without a root or such a group.
+GroupNode* findFacesChild(const GroupNode* root);
+
 /// Edits one node. Changes to distinct nodes are safe from several threads.
 class NodeChange {
 public:
@@ -190,6 +228,12 @@ public:
     void pushAttributeSet(const Vrx::Scene::ClientTypeSet& clients);
     void popAttributeSet();
 
+    /// Goes on with this group's reference to the path, which is made if need be.
+    void pushReferenceNode(const NodePath& path);
+    void pushRefInstance(std::wstring instance);
+    /// Takes the reference out of its group.
+    void markRemoved();
+    void popToRootNode();
     void qualifier(std::size_t value) { target().qualifier = value; }
     void texture(std::string file) { attributes().texture = std::move(file); }
     void billBoard(const WbGePoint3d& anchor, Vrx::Scene::BillboardStyle style, const WbGeVector3d& up)
@@ -201,6 +245,12 @@ public:
     void visibility(bool visible, Precedence precedence = {});
     void opacity(float value, Precedence precedence = {});
     void colorEffect(const Color& color, Precedence precedence = {});
+    void selectability(bool selectable) { attributes().selectability = selectable; }
+    void cullMode(Vrx::Scene::CullMode mode) { attributes().cullMode = mode; }
+    void materialEffect(const BasicColorMaterial& material) { attributes().material = material; }
+    void resultAttribute(std::shared_ptr<const IResultAttribute> result) { attributes().result = std::move(result); }
+    void setFlags(Vrx::Scene::ItemFlags flags) { target().flags = flags; }
+    void geometry(const Devices::ISimpleMesh& mesh, LevelOfDetail levelOfDetail);
     void occludedEffect(const Color& color, float visibleOpacity, float occludedOpacity);
     void SliceCap(const Vector4f& plane, const Vector4f& color);
     void transform(const WbGeMatrix3d& matrix);
@@ -211,11 +261,13 @@ public:
 private:
     Node& target() const;
     GroupNode& group() const;
+    ReferenceNode& reference() const;
     Vrx::Scene::Attributes& attributes() const;
     template <class Kind>
     StrongRef<Kind> create(INodeSource* source);
 
     StrongRef<Node> current;
+    StrongRef<Node> referrer;
     Node::Scope scope;
 };
 
@@ -250,8 +302,10 @@ protected:
     virtual void realizeTransform(NodeChange&) {}
     virtual void realizeAppearance(NodeChange&) {}
     virtual void realizeGeometry(NodeChange&) {}
-    /// For the change types that a source defines for itself.
-    virtual void realizeExtra(NodeChange&, DataChange::EChangeType) {}
+    /// Names the change types that a source defines for itself.
+    virtual DataChange::EChangeType getChangeTypesThatAffectScene() const { return DataChange::eNone; }
+    /// Realises those, and clears each that it has dealt with. One that is left is fatal.
+    virtual void realizeExtra(NodeChange&, DataChange::EChangeType&) {}
 
 private:
     void realize(DataChange::EChangeType changes);

@@ -2,21 +2,11 @@
 
 #include <Zs/Analytics.h>
 #include <Zs/Request.h>
+#include <Zs/Screen.h>
 #include <Zu/CommandDefinition.h>
 #include <Zu/CommandInput.h>
 #include <Zu/Preview.h>
 #include <Zu/Session.h>
-
-namespace Zs {
-
-struct Size2 {
-    int width = 0;
-    int height = 0;
-
-    bool operator==(const Size2&) const = default;
-};
-
-} // namespace Zs
 
 namespace Zu {
 

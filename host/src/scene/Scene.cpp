@@ -266,9 +266,11 @@ void INodeSource::realize(DataChange::EChangeType changes)
         realizeAppearance(change);
     if (DataChange::test(changes, DataChange::eGeometry))
         realizeGeometry(change);
-    DataChange::clear(changes, DataChange::EChangeType(DataChange::eFirstCustom - 1));
-    if (changes != DataChange::eNone)
-        realizeExtra(change, changes);
+    auto own = DataChange::EChangeType(changes & getChangeTypesThatAffectScene() & ~(DataChange::eFirstCustom - 1));
+    if (own != DataChange::eNone)
+        realizeExtra(change, own);
+    if (own != DataChange::eNone)
+        fail("a node source left a change of its own unrealised");
 }
 
 void INodeSource::onCreateScene(NodeChange& change)

@@ -12,39 +12,10 @@ namespace Zu {
 
 using Zs::Units::Dimension;
 
-SelectionMgr* SelectionMgr::activeSessionSelectionMgr()
-{
-    const AssetSession* session = ActiveAssetUtils::assetSession();
-    return session ? session->selectionManager() : nullptr;
-}
-
-Zs::SelectionSet* SelectionMgr::activeSessionSelectionSet()
-{
-    SelectionMgr* manager = activeSessionSelectionMgr();
-    return manager ? manager->selectionSet() : nullptr;
-}
-
-void SelectionMgr::pushSelectionSet()
-{
-    sets.emplace_back([this](Zs::SelectionSet::Change change, const Zs::StrongRef<Zs::Selection>& selection) {
-        const bool added = change == Zs::SelectionSet::Change::Added;
-        SelectionEventSource::get()->fire(added ? &SelectionEventSite::selectionSelected
-                                                : &SelectionEventSite::selectionUnselected,
-                                          SelectionEvent{this, selection});
-    });
-}
-
-void SelectionMgr::popSelectionSet()
-{
-    if (sets.size() == 1)
-        return;
-    selectionSet()->clear();
-    sets.pop_back();
-}
-
 AssetSession::AssetSession(std::unique_ptr<Zs::Asset> asset)
-    : design(std::move(asset)), view(std::make_unique<GraphicsView>()), adorners(std::make_unique<AdornerMgr>()),
-      selections(std::make_unique<SelectionMgr>()), commands(std::make_unique<CommandMgr>())
+    : design(std::move(asset)), view(std::make_unique<AssetGraphicsView>(*this)),
+      adorners(std::make_unique<AdornerMgr>()), selections(std::make_unique<SelectionMgr>(*adorners)),
+      commands(std::make_unique<CommandMgr>())
 {}
 
 AssetSession::~AssetSession() = default;

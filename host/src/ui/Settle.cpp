@@ -6,6 +6,7 @@
 #include <Zu/Command.h>
 #include <Zu/Events.h>
 #include <Zu/Panel.h>
+#include <Zu/View.h>
 
 namespace StandIn {
 
@@ -33,6 +34,8 @@ void draw()
     if (Zu::InteractiveCommand* dialog = runningDialog())
         dialog->draw();
     Zs::Scene::INodeSource::realizePending();
+    if (Zu::GraphicsView* view = Zu::SceneUtilities::getActiveAssetGraphicView())
+        view->draw();
 }
 
 } // namespace

@@ -51,5 +51,9 @@ EntityCopy copyEntity(const Hxl::Face& face);
 Status transformBody(Hxl::Body& body, const WbGeMatrix3d& matrix);
 
 bool isSolidBody(const Hxl::Body* body);
+BBox boundingBox(const Hxl::Body& body);
+/// Of the edge as the boundary of its first face runs.
+WbGePoint3d getCoedgeStartPos(const Hxl::Edge& edge);
+WbGePoint3d getCoedgeEndPos(const Hxl::Edge& edge);
 
 } // namespace Zs::HxlInterface

@@ -35,13 +35,10 @@ private:
     Content* content;
 };
 
-using AlertContent = Widget::Content;
-using RecommendationContent = Widget::Content;
-
 class IWidgetCommandInputQtWidgetFactory {
 public:
     virtual ~IWidgetCommandInputQtWidgetFactory() = default;
-    virtual std::unique_ptr<Widget> createWidget(Zs::Object* owner) = 0;
+    virtual std::unique_ptr<Widget> createWidget() = 0;
 };
 
 /// An input whose widget its maker supplies. Its items are the widget's links: entering a link's key follows it, and a
@@ -74,7 +71,7 @@ class QTAlertControl : public Zu::Widget {
 public:
     enum class DisplayState { Information = 0, Error = 2 };
 
-    static std::unique_ptr<QTAlertControl> createInstance(Zu::AlertContent* content, int bottomMargin);
+    static std::unique_ptr<QTAlertControl> createInstance(Content* content, int bottomMargin);
 
     using Widget::Widget;
 
@@ -89,7 +86,7 @@ public:
 /// A problem, and lines of advice of which each may have a link.
 class QTRecommendationControl : public Zu::Widget {
 public:
-    static std::unique_ptr<QTRecommendationControl> createInstance(Zu::RecommendationContent* content);
+    static std::unique_ptr<QTRecommendationControl> createInstance(Content* content);
 
     using Widget::Widget;
 

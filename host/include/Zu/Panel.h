@@ -2,6 +2,7 @@
 
 #include <Zu/Command.h>
 #include <Zu/Events.h>
+#include <Zu/Layout.h>
 
 namespace Zu {
 
@@ -25,6 +26,8 @@ class DesignAdvicePanel : public InteractiveCommandBase, private SelectionEventS
     virtual void onPanelCloseClicked() { show(false); }
 
     void setTipsAndTricksInfo(const TipsAndTricksInfo& info) { tips = info; }
+    /// The panel's place in the top right corner of the canvas. Its parent is as large as the canvas.
+    const Area& arrangementArea() const { return arrangement; }
     bool isPanel() const final { return true; }
 
     const std::wstring panelId;
@@ -38,6 +41,9 @@ class DesignAdvicePanel : public InteractiveCommandBase, private SelectionEventS
 protected:
     DesignAdvicePanel(CommandDefinition* definition, const CommandContext* context, std::wstring id);
 
+    Zs::Analytics::ReportV2 prepareCmdBeginAnalyticsReport(const std::string& accessPoint) const;
+    Zs::Analytics::ReportV2 prepareAnalyticsReport(const std::string& accessPoint, ETerminationReason reason);
+
     /// Makes the command's input set and fills it.
     virtual void createPanelInputs() = 0;
     virtual void onCommandInputEvent(CommandInputEvent* event) = 0;
@@ -50,6 +56,9 @@ private:
     void onCommandInputEventSink(CommandInputEvent* event) final { onCommandInputEvent(event); }
     void selectionUnselected(const SelectionEvent& event) final;
 
+    Area workspace;
+    Area arrangement;
+    Area content;
     std::vector<Zs::Cleanup> whileShown;
 };
 

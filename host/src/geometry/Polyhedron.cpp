@@ -202,4 +202,19 @@ bool isSolidBody(const Hxl::Body* body)
     return body && body->isSolid();
 }
 
+BBox boundingBox(const Hxl::Body& body)
+{
+    return body.box();
+}
+
+WbGePoint3d getCoedgeStartPos(const Hxl::Edge& edge)
+{
+    return edge.start->position;
+}
+
+WbGePoint3d getCoedgeEndPos(const Hxl::Edge& edge)
+{
+    return edge.end->position;
+}
+
 } // namespace Zs::HxlInterface

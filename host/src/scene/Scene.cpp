@@ -199,6 +199,7 @@ void NodeChange::removeAttribute(Vrx::Scene::EAttributeType type)
     switch (type) {
     case Visibility: attributes().visibility.reset(); break;
     case Opacity: attributes().opacity.reset(); break;
+    case Selectability: attributes().selectability.reset(); break;
     case ColorEffect: attributes().colorEffect.reset(); break;
     }
 }

@@ -12,7 +12,7 @@ void Widget::followLink(const std::wstring& linkKey) const
 void CustomWidgetCommandInput::realize()
 {
     if (!control)
-        control = widgetFactory().createWidget(this);
+        control = widgetFactory().createWidget();
 }
 
 Reading CustomWidgetCommandInput::read() const
@@ -48,7 +48,7 @@ void CustomWidgetCommandInput::onClick()
 
 } // namespace Zu
 
-std::unique_ptr<QTAlertControl> QTAlertControl::createInstance(Zu::AlertContent* content, int bottomMargin)
+std::unique_ptr<QTAlertControl> QTAlertControl::createInstance(Content* content, int bottomMargin)
 {
     auto control = std::make_unique<QTAlertControl>(content);
     control->bottomMargin = bottomMargin;
@@ -67,7 +67,7 @@ void QTAlertControl::setAndShowLink(const QString& key, const QString& text)
     lines.front().linkText = text.toStdWString();
 }
 
-std::unique_ptr<QTRecommendationControl> QTRecommendationControl::createInstance(Zu::RecommendationContent* content)
+std::unique_ptr<QTRecommendationControl> QTRecommendationControl::createInstance(Content* content)
 {
     return std::make_unique<QTRecommendationControl>(content);
 }

@@ -28,15 +28,10 @@ using Vector4f = std::array<float, 4>;
 namespace Scene {
 
 class INodeSource;
+struct ResultAttributeData;
 
 struct BasicColorMaterial {
     Color emissive, ambient, diffuse, specular;
-};
-
-/// Colours the vertices below a node by their texture coordinates.
-class IResultAttribute {
-public:
-    virtual ~IResultAttribute() = default;
 };
 
 } // namespace Scene
@@ -91,6 +86,7 @@ enum class CullMode { None = 1, Back = 3 };
 
 /// What a node is left out of, as bits.
 enum class ItemFlags : std::uint32_t { None = 0, NoShadowsOrReflections = 0xC0000 };
+
 enum class BillboardStyle { FacesViewer = 1, TurnsAboutAxis = 2 };
 
 /// Keeps a node turned towards the viewer.
@@ -112,7 +108,7 @@ struct Attributes {
     std::optional<bool> selectability;
     std::optional<CullMode> cullMode;
     std::optional<Zs::Scene::BasicColorMaterial> material;
-    std::shared_ptr<const Zs::Scene::IResultAttribute> result;
+    std::shared_ptr<const Zs::Scene::ResultAttributeData> result;
     std::optional<OccludedEffect> occludedEffect;
     std::optional<SliceCap> sliceCap;
     std::optional<WbGeMatrix3d> transform;
@@ -199,7 +195,7 @@ private:
 class ReferenceNode : public Node {
     ZS_INTERFACE(Zs::Scene::ReferenceNode, Node)
 
-    explicit ReferenceNode(NodePath path) : path(std::move(path)) {}
+    explicit ReferenceNode(NodePath path) : path(std::move(path)) { name = L"Reference"; }
 
     NodePath path;
     std::wstring instance;
@@ -237,6 +233,7 @@ public:
     /// Takes the reference out of its group.
     void markRemoved();
     void popToRootNode();
+
     void qualifier(std::size_t value) { target().qualifier = value; }
     void texture(std::string file) { attributes().texture = std::move(file); }
     void billBoard(const WbGePoint3d& anchor, Vrx::Scene::BillboardStyle style, const WbGeVector3d& up)
@@ -251,7 +248,8 @@ public:
     void selectability(bool selectable) { attributes().selectability = selectable; }
     void cullMode(Vrx::Scene::CullMode mode) { attributes().cullMode = mode; }
     void materialEffect(const BasicColorMaterial& material) { attributes().material = material; }
-    void resultAttribute(std::shared_ptr<const IResultAttribute> result) { attributes().result = std::move(result); }
+    /// Colours the vertices below the node by their texture coordinates.
+    void resultAttribute(const ResultAttributeData& result);
     void setFlags(Vrx::Scene::ItemFlags flags) { target().flags = flags; }
     void geometry(const Devices::ISimpleMesh& mesh, LevelOfDetail levelOfDetail);
     void occludedEffect(const Color& color, float visibleOpacity, float occludedOpacity);
@@ -311,7 +309,7 @@ protected:
     virtual void realizeExtra(NodeChange&, DataChange::EChangeType&) {}
 
 private:
-    void realize(DataChange::EChangeType changes);
+    void realize();
 
     std::optional<Tally> connection;
     PassiveRef<GroupNode> parent;

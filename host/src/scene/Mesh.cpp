@@ -1,6 +1,6 @@
 #include <Zs/Mesh.h>
 
-#include <Zs/Scene.h>
+#include <Zs/ResultAttributeData.h>
 
 namespace Zs::Scene {
 
@@ -20,6 +20,8 @@ void NodeChange::geometry(const Devices::ISimpleMesh& mesh, LevelOfDetail levelO
     auto* geometryNode = query<GeometryNode>(&target());
     if (!geometryNode)
         fail("only a geometry node has a mesh");
+    if (geometryNode->name.empty())
+        geometryNode->name = L"Mesh";
     StoredMesh& stored = geometryNode->mesh ? *geometryNode->mesh : geometryNode->mesh.emplace();
     const auto copy = [](auto from, auto& to) { to.assign(from.begin(), from.end()); };
     copy(mesh.vertexBuffer.positions, stored.positions);
@@ -29,6 +31,11 @@ void NodeChange::geometry(const Devices::ISimpleMesh& mesh, LevelOfDetail levelO
     stored.box = mesh.box;
     stored.levelOfDetail = levelOfDetail;
     ++stored.uploads;
+}
+
+void NodeChange::resultAttribute(const ResultAttributeData& result)
+{
+    attributes().result = std::make_shared<ResultAttributeData>(result);
 }
 
 } // namespace Zs::Scene

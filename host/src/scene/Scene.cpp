@@ -227,7 +227,8 @@ void INodeSource::connectScene()
         NodeChange(parent.get()).addChild(sceneNode());
     NodeChange change(sceneNode());
     realizeChildNodes(change);
-    realize(DataChange::eAll);
+    marked = DataChange::eAll;
+    realize();
 }
 
 void INodeSource::disconnectScene()
@@ -251,23 +252,29 @@ void INodeSource::realizePending()
 {
     for (INodeSource* source : ConnectedSources(connectedSources())) {
         if (std::ranges::count(connectedSources(), source) > 0 && source->marked != DataChange::eNone)
-            source->realize(source->marked);
+            source->realize();
     }
 }
 
-void INodeSource::realize(DataChange::EChangeType changes)
+void INodeSource::realize()
 {
-    marked = DataChange::eNone;
     if (!sceneNode())
         return;
+    // Each mark is taken when its turn comes, so that one which an earlier aspect renews is still realised only once.
+    const auto take = [this](std::uint32_t aspects) {
+        const auto taken = DataChange::EChangeType(marked & aspects);
+        DataChange::clear(marked, taken);
+        return taken;
+    };
     NodeChange change(sceneNode());
-    if (DataChange::test(changes, DataChange::eTransform))
+    if (take(DataChange::eTransform))
         realizeTransform(change);
-    if (DataChange::test(changes, DataChange::eAppearance))
+    if (take(DataChange::eAppearance))
         realizeAppearance(change);
-    if (DataChange::test(changes, DataChange::eGeometry))
+    if (take(DataChange::eGeometry))
         realizeGeometry(change);
-    auto own = DataChange::EChangeType(changes & getChangeTypesThatAffectScene() & ~(DataChange::eFirstCustom - 1));
+    const std::uint32_t others = ~(DataChange::eTransform | DataChange::eAppearance | DataChange::eGeometry);
+    auto own = DataChange::EChangeType(take(others) & getChangeTypesThatAffectScene());
     if (own != DataChange::eNone)
         realizeExtra(change, own);
     if (own != DataChange::eNone)

@@ -1,3 +1,4 @@
+#include "DesignAdviceCmdDef.h"
 #include "Export.h"
 #include "PFUploadMgr.h"
 #include "RemovePlasticRuleCommand.h"
@@ -33,6 +34,7 @@ class BrevantaAddIn : public Zs::IExtensionUIAddIn, public Zu::ApplicationEventS
 
     void stop() override
     {
+        designAdviceDefinition.destroyPanel(); // the panel's Infos do not last until the library's end
         sessionEvents.reset();
         applicationEvents.reset();
     }
@@ -58,6 +60,8 @@ private:
     Za::SpecifyPlasticRuleCommandDef specifyRuleDefinition;
     Za::SwitchPlasticRuleCommandDef switchRuleDefinition;
     Za::RemovePlasticRuleCommandDef removeRuleDefinition;
+
+    Za::DesignAdviceCmdDef designAdviceDefinition;
 
     Zs::Cleanup sessionEvents;
     Zs::Cleanup applicationEvents;

@@ -1,5 +1,6 @@
 #include "Show.h"
 
+#include "ShowGraphics.h"
 #include "User.h"
 #include "model/Names.h"
 #include "model/RuleFields.h"
@@ -189,12 +190,6 @@ void addFeature(const Za::DesignCapture::DcFeature& feature, Shown& shown)
     shown.data["features"].push_back(std::move(data));
 }
 
-Json colorData(const Zs::Color& color)
-{
-    const auto rounded = [](float part) { return std::round(part * 1000.0) / 1000; };
-    return {rounded(color.red), rounded(color.green), rounded(color.blue), rounded(color.alpha)};
-}
-
 Json attributeData(const Zs::Scene::Node& node)
 {
     Json data = Json::object();
@@ -209,6 +204,7 @@ Json attributeData(const Zs::Scene::Node& node)
         if (attributes.sliceCap)
             data[prefix + "slice"] = attributes.sliceCap->plane;
     }
+    addGraphicsData(node, data);
     return data;
 }
 
@@ -218,7 +214,7 @@ Json addNode(const Zs::Scene::Node& node, const std::string& indent, std::string
     const std::string name = ToHString(subject ? subject->name() : node.name);
     const Json attributes = attributeData(node);
     // An instance and its component would show as the same name twice.
-    const bool speaks = !Zs::query<Zs::Comp::Component>(subject) || !attributes.empty();
+    const bool speaks = (!name.empty() && !Zs::query<Zs::Comp::Component>(subject)) || !attributes.empty();
     if (speaks)
         text += indent + name + (attributes.empty() ? "" : " " + attributes.dump()) + "\n";
 
@@ -290,6 +286,8 @@ Shown showScene()
 {
     Shown shown;
     shown.data = addNode(*User().design().activeEditScene(), "", shown.text);
+    for (const Zs::Scene::Node* overlay : overlays())
+        shown.data["children"].push_back(addNode(*overlay, "", shown.text));
     return shown;
 }
 

@@ -113,8 +113,11 @@ void User::selectInView(const Paths& paths) const
     if (dialog.isOpen())
         throw Refusal("a dialog is open, and takes the picks");
     Zs::Selections selections;
-    for (const std::string& text : paths)
+    for (const std::string& text : paths) {
         selections.emplace_back(selection(text));
+        if (!Zu::SelectionMgr::activeSessionSelectionMgr()->selectionState()->accepts(*selections.back()))
+            throw Refusal(text + " cannot be picked now");
+    }
     Zu::CommandBase* active = Zu::CommandMgr::getActiveCommandManager()->activeCommand();
     perform([&] { Zs::query<Zu::Commands::SelectCmd>(active)->selectAnew(selections); });
 }

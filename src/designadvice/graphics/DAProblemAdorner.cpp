@@ -55,7 +55,8 @@ Zs::Scene::GroupNode* DAProblemAdorner::facesGroup() const
     using enum Zu::AdornmentScene;
     if (currentMode == AdornmentMode::None)
         return nullptr;
-    return Zs::Scene::findFacesChild(adornmentSceneRoot(currentMode == AdornmentMode::Selected ? Selection : Highlight));
+    return Zs::Scene::findFacesChild(
+        adornmentSceneRoot(currentMode == AdornmentMode::Selected ? Selection : Highlight));
 }
 
 void* DAProblemAdorner::adorn(const Zs::StrongRef<DAProblemSelection>& selection)

@@ -65,8 +65,8 @@ Zs::StrongRef<Zs::LogicalSelection> DAProblems::onCreateLogicalSelection(const Z
     return onCreateViewDependentLogicalSelection(path, nullptr);
 }
 
-Zs::StrongRef<Zs::LogicalSelection> DAProblems::onCreateViewDependentLogicalSelection(
-    const Zs::ObjectPath& path, const Zs::Scene::SceneSelection* hit)
+Zs::StrongRef<Zs::LogicalSelection>
+DAProblems::onCreateViewDependentLogicalSelection(const Zs::ObjectPath& path, const Zs::Scene::SceneSelection* hit)
 {
     Zs::ObjectPath qualified = path;
     if (hit)

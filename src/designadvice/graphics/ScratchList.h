@@ -27,8 +27,10 @@ public:
 
     T* data() { return entries.get(); }
     const T* data() const { return entries.get(); }
-    const T* begin() const { return entries.get(); }
-    const T* end() const { return begin() + count; }
+    T* begin() { return data(); }
+    T* end() { return data() + count; }
+    const T* begin() const { return data(); }
+    const T* end() const { return data() + count; }
     T& operator[](std::size_t index) { return entries[index]; }
     const T& operator[](std::size_t index) const { return entries[index]; }
 

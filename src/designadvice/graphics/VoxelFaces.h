@@ -8,8 +8,8 @@
 #include <bit>
 
 /// A set of voxels is drawn as those of their faces that no other voxel of the set covers. One pass finds each voxel's
-/// mask, a prefix sum gives it a slice of the lists, and a second pass fills the slices; so the passes need no lock, and
-/// give the same on any number of threads. What they do for each voxel is inline.
+/// mask, a prefix sum gives it a slice of the lists, and a second pass fills the slices; so the passes need no lock,
+/// and give the same on any number of threads. What they do for each voxel is inline.
 namespace Za {
 
 constexpr float centimetresPerMetre = 100;

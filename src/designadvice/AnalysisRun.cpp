@@ -66,7 +66,8 @@ bool AnalysisRun::start(DesignAdviceRequest& filledRequest, Report report)
     whileAnalysing.push_back(Zu::KeyEventSource::get()->subscription(&escapeListener));
     whileAnalysing.push_back(showProgress());
     try {
-        worker = std::thread(runAnalysisWorker, std::ref(*request), cancelPromise.get_future(), number, std::move(report));
+        worker =
+            std::thread(runAnalysisWorker, std::ref(*request), cancelPromise.get_future(), number, std::move(report));
     } catch (const std::system_error&) {
         becomeIdle();
     }

@@ -163,9 +163,15 @@ int DesignAdviceCmd::showAnalysisMessage(DesignAdviceErrorType code, bool ruleRe
     Zu::MessageBox box;
     box.icon(Zu::MessageBox::EIcon::Error);
     if (code == DesignAdviceErrorType::ModellingErrors)
-        describeError(box, {"DAModellingErrors", "Cannot analyze %1% because it contains modeling errors that must be resolved before you can analyze it."}, body);
+        describeError(
+            box,
+            {"DAModellingErrors",
+             "Cannot analyze %1% because it contains modeling errors that must be resolved before you can analyze it."},
+            body);
     else if (code == DesignAdviceErrorType::MeshingError)
-        describeError(box, {"DAMeshingError", "Cannot analyze %1% because the geometry cannot be used to compute the analysis."}, body);
+        describeError(
+            box, {"DAMeshingError", "Cannot analyze %1% because the geometry cannot be used to compute the analysis."},
+            body);
     else if (code == DesignAdviceErrorType::NoPlasticRule)
         describeMissingRule(box, ruleRemoved, component->name(), body);
     return box.show();

@@ -154,7 +154,8 @@ void DesignAdviceCmd::layoutAreaLayoutChanged(Zu::LayoutAreaLayoutChangedEvent* 
 void DesignAdviceCmd::keepLegendClearOfPanel()
 {
     const auto fragment = ResultsLegendViewFragment::find(assetSession()->graphicsView());
-    ResultsLegendSettings* legend = fragment && fragment->resultsLegend() ? fragment->resultsLegend()->settings() : nullptr;
+    ResultsLegendSettings* legend =
+        fragment && fragment->resultsLegend() ? fragment->resultsLegend()->settings() : nullptr;
     if (!legend)
         return;
     const Zu::Area* content = arrangementArea().placement(Zu::Area::Placement::Content);

@@ -15,8 +15,8 @@
 namespace Za {
 
 /// The Design Advice panel: analyses a body for moulding problems, and shows what was found. The user goes on working
-/// while it is open, and while its analysis runs. The choices, the applied rule and the results are kept in the design's
-/// `DesignAdvice`, from which the next panel restores them.
+/// while it is open, and while its analysis runs. The choices, the applied rule and the results are kept in the
+/// design's `DesignAdvice`, from which the next panel restores them.
 class DesignAdviceCmd : public Zu::DesignAdvicePanel,
                         public Zs::INonTxdEntityObserver,
                         public Zu::LayoutEventSite,

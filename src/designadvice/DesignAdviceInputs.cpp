@@ -172,8 +172,9 @@ void DesignAdviceCmd::createCheckTab(CheckInputs& inputs)
 
 void DesignAdviceCmd::createThicknessDropDowns(Zu::CommandInputGroup* details)
 {
-    thicknessViewDropDown = details->addGroupItem(makeDropDown(commandInputSet(), ThicknessViewId, infoThicknessView(),
-                                         {infoThicknessViewTransparent(), infoThicknessViewGradient()}));
+    thicknessViewDropDown =
+        details->addGroupItem(makeDropDown(commandInputSet(), ThicknessViewId, infoThicknessView(),
+                                           {infoThicknessViewTransparent(), infoThicknessViewGradient()}));
     Zu::CommandInputUIData::make(thicknessViewDropDown)->presentationStyle(Style::Icons);
 
     std::vector<Zu::Info*> alertTypes;

@@ -143,8 +143,10 @@ void DesignAdviceCmd::displayProblems(KindInputs& inputs)
     const bool ofTriangles = &kind.check == &draftCheck;
     problems = DAProblems::make((*request.*kind.groups)(), request->getMouldResultsExt(),
                                 ofTriangles ? DAProblems::EDataType::eTriangles : DAProblems::EDataType::eVoxels,
-                                ofTriangles ? bodySelection->localToWorldTransform() : voxelsToWorld(), bodyScenePaths(),
-                                followSelection, legendType, Zs::Color::fromHex(problemColor), Zs::Color::fromHex(selectionColor), Zs::Color::fromHex(highlightColor), Zs::Color::fromHex(selectionColor));
+                                ofTriangles ? bodySelection->localToWorldTransform() : voxelsToWorld(),
+                                bodyScenePaths(), followSelection, legendType, Zs::Color::fromHex(problemColor),
+                                Zs::Color::fromHex(selectionColor), Zs::Color::fromHex(highlightColor),
+                                Zs::Color::fromHex(selectionColor));
     hideIgnoredProblems(inputs.table);
     if (problems && legendType)
         showLegend();
@@ -156,10 +158,9 @@ void DesignAdviceCmd::displayThicknessGradientPlot()
     if (!legendType || !request->getMouldResultsExt())
         return;
     const Zs::Units::Unit* metre = Zs::Units::UnitMeter::get();
-    thicknessPlot = DAThicknessPlot::make(request->getMouldResultsExt()->voxelMesh(),
-                                          metre->toThisUnit(designAdvice->minThickness()),
-                                          metre->toThisUnit(designAdvice->maxThickness()), voxelsToWorld(), legendType,
-                                          bodyScenePaths());
+    thicknessPlot = DAThicknessPlot::make(
+        request->getMouldResultsExt()->voxelMesh(), metre->toThisUnit(designAdvice->minThickness()),
+        metre->toThisUnit(designAdvice->maxThickness()), voxelsToWorld(), legendType, bodyScenePaths());
     showLegend();
 }
 

@@ -14,8 +14,8 @@ namespace {
 
 std::vector<const Zs::SelectionFilter*> pullDirectionFilters()
 {
-    return {Zs::BREP::EdgeSelectionFilter::linearEdges(),     Zs::BREP::FaceSelectionFilter::cylindricalFaces(),
-            Zs::BREP::FaceSelectionFilter::planarFaces(),     Zs::Geometry::WorkPlaneSelectionFilter::get(),
+    return {Zs::BREP::EdgeSelectionFilter::linearEdges(), Zs::BREP::FaceSelectionFilter::cylindricalFaces(),
+            Zs::BREP::FaceSelectionFilter::planarFaces(), Zs::Geometry::WorkPlaneSelectionFilter::get(),
             Zs::Geometry::WorkAxisSelectionFilter::get(), ZaQuillax::CfEdgeSelectionFilter::instance()};
 }
 

@@ -7,7 +7,8 @@ using Result = Zs::TextCommandResult;
 
 class TextCmdCommandsDesignAdvice : public Zs::TextCommand {
 public:
-    TextCmdCommandsDesignAdvice() : TextCommand(L"Commands", L"DesignAdvice", L"Bring up or down Design Advice dialog", L"")
+    TextCmdCommandsDesignAdvice()
+        : TextCommand(L"Commands", L"DesignAdvice", L"Bring up or down Design Advice dialog", L"")
     {}
 
     Result onExecute(const Zs::TextCommandParameters&) override

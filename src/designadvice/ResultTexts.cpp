@@ -50,7 +50,8 @@ std::wstring ValueWriter::rangeText(const Trelium::MouldResultsExt::EntityGroup&
 {
     if (group.elements.empty())
         return {};
-    const auto [least, most] = std::ranges::minmax(group.elements, {}, &Trelium::MouldResultsExt::EntityGroup::Element::value);
+    const auto [least, most] =
+        std::ranges::minmax(group.elements, {}, &Trelium::MouldResultsExt::EntityGroup::Element::value);
     const auto shown = [this](double value) {
         if (measure == Measure::Angle)
             return number(nearlyEqual(value, 0) ? 0 : value);

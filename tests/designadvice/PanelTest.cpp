@@ -7,10 +7,7 @@ namespace {
 /// Opening and closing the panel, and choosing what to analyse.
 class AdvicePanel : public AdviceTest {
 protected:
-    static WbGeMatrix3d arrow()
-    {
-        return *Zs::Scene::IEnvironment::dome()->children.back()->attributes().transform;
-    }
+    static WbGeMatrix3d arrow() { return *Zs::Scene::IEnvironment::dome()->children.back()->attributes().transform; }
     static bool showsOrigin() { return sceneNodes("Origin").at(0)["attributes"]["visible"]; }
     static std::vector<std::wstring>& transcript() { return Zs::TranscriptMgr::get()->lines; }
 };
@@ -74,7 +71,8 @@ TEST_F(AdvicePanel, EveryWayOutClosesItAndTakesItsGraphicsAlong)
         ASSERT_TRUE(graphic() && hasLegend() && hasArrow());
         StandIn::runLine(line);
         EXPECT_FALSE(dialog.hasPanel() || graphic() || hasLegend() || hasArrow());
-        EXPECT_FALSE(Zu::CommandDefinitionMgr::get()->findCommandDefinitionById(L"DesignAdviceCmd")->inputControl().active());
+        EXPECT_FALSE(
+            Zu::CommandDefinitionMgr::get()->findCommandDefinitionById(L"DesignAdviceCmd")->inputControl().active());
         user.activate("/");
         toggle();
     }

@@ -45,10 +45,12 @@ TEST_F(AdviceResults, TheSummaryCountsTheRegionsOfEachKind)
             {Problem::KnifeEdge, {0.0002F}}});
     show("infoSummaryTab");
 
-    EXPECT_THAT(dialog.items(tabsKey), ElementsAre("infoSummaryTab", "infoThicknessTab", "infoDraftTab", "infoKnifeEdgesTab"));
-    EXPECT_EQ(dialog.text("infoThicknessAlertsWidget"),
-              "<b>Too Thick:</b> 2 regions are thicker than the upper limit of the <b>Thickness Range</b>.<br/><br/>"
-              "<b>Too Thin:</b> 1 region is thinner than the lower limit of the <b>Thickness Range</b>. [View Details]");
+    EXPECT_THAT(dialog.items(tabsKey),
+                ElementsAre("infoSummaryTab", "infoThicknessTab", "infoDraftTab", "infoKnifeEdgesTab"));
+    EXPECT_EQ(
+        dialog.text("infoThicknessAlertsWidget"),
+        "<b>Too Thick:</b> 2 regions are thicker than the upper limit of the <b>Thickness Range</b>.<br/><br/>"
+        "<b>Too Thin:</b> 1 region is thinner than the lower limit of the <b>Thickness Range</b>. [View Details]");
     EXPECT_THAT(dialog.text("infoDraftAlertsWidget"), HasSubstr(": 1 region doesn't meet"));
     EXPECT_THAT(dialog.text("infoKnifeEdgesAlertsWidget"), HasSubstr(": 2 regions contain thin gaps"));
     EXPECT_FALSE(dialog.visible("infoUndercutsAlertsWidget"));
@@ -62,7 +64,9 @@ TEST_F(AdviceResults, TheSummaryCountsTheRegionsOfEachKind)
 
 TEST_F(AdviceResults, OnlyACheckThatRanAndIsTickedHasAnIcon)
 {
-    const auto isCollapsed = [&](const char* key) { return dialog.input<Zu::CommandInputGroup>(key).isGroupCollapsed(); };
+    const auto isCollapsed = [&](const char* key) {
+        return dialog.input<Zu::CommandInputGroup>(key).isGroupCollapsed();
+    };
     choose();
     user.set("infoDraftGroup", "false");
     analyzeUntil(Gate::Started);
@@ -225,10 +229,12 @@ TEST_F(AdviceResults, TheAdviceLinksStartTheirCommands)
     calls.clear();
     user.set("infoUndercutsRecommendationWidget", "draftAnalysis");
     user.set(tabsKey, "infoThicknessTab");
-    EXPECT_THAT(dialog.text("infoThicknessRecommendationWidget"), HasSubstr("ribs should be 50% of thickness. [Draft]"));
+    EXPECT_THAT(dialog.text("infoThicknessRecommendationWidget"),
+                HasSubstr("ribs should be 50% of thickness. [Draft]"));
     for (const char* link : {"draft", "injectionMolding", "managePlasticRules"})
         user.set("infoThicknessRecommendationWidget", link);
-    EXPECT_THAT(calls, ElementsAre("QuorvinDraftAnalysisCommand", "QuorvinDraftCommand", "simulation.injectionMolding"));
+    EXPECT_THAT(calls,
+                ElementsAre("QuorvinDraftAnalysisCommand", "QuorvinDraftCommand", "simulation.injectionMolding"));
     EXPECT_EQ(dialog.command().definition()->id(), L"QuorvinManagePlasticRuleCommand");
 }
 
@@ -248,7 +254,8 @@ TEST_F(AdviceResults, RecordedLinesReplayToTheSameState)
 {
     const auto state = [&] {
         const Za::SceneResultType* type = stored()->sceneResult()->activeResultType();
-        return Json{StandIn::showDialog().data, table().currentRow(), type->lowerThresholdValue(), type->upperThresholdValue()};
+        return Json{StandIn::showDialog().data, table().currentRow(), type->lowerThresholdValue(),
+                    type->upperThresholdValue()};
     };
     supply({{Problem::ExtremeThin, {0.0002F, 0.0004F}}, {Problem::ExtremeThin, {0.0005F, 0.0009F}}});
     show("infoSummaryTab");

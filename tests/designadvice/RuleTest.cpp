@@ -20,10 +20,7 @@ protected:
         user.commit();
     }
 
-    void expectOutOfDate() const
-    {
-        EXPECT_FALSE(showsResults() || graphic() || stored()->resultsValid());
-    }
+    void expectOutOfDate() const { EXPECT_FALSE(showsResults() || graphic() || stored()->resultsValid()); }
 };
 
 TEST_F(AdviceRule, ABodyWithoutARuleTakesTheDefaultOrIsGivenOne)
@@ -162,7 +159,8 @@ TEST_F(AdviceRule, InDirectModellingAnyChangeStartsThePanelAfresh)
     analyzeUntil(Gate::Analysed);
     user.reshape("Base/Body", {{"kind", "box"}, {"from", {0, 0, 0}}, {"to", {9, 9, 9}}});
 
-    EXPECT_FALSE(analysing() || hasArrow() || stored()->pullDirectionSelection() || stored()->results().mouldResultsExt());
+    EXPECT_FALSE(analysing() || hasArrow() || stored()->pullDirectionSelection() ||
+                 stored()->results().mouldResultsExt());
     EXPECT_TRUE(dialog.selected(bodyKey).empty() && dialog.selected(directionKey).empty());
     choose("Cover/Body");
     EXPECT_EQ(analysedWith(), "Rule Details: PP, 0.8-3.8 mm");

@@ -85,9 +85,10 @@ TEST_F(AdviceWorker, AnOldOutcomeDoesNotEndTheNewRun)
 TEST_F(AdviceWorker, EachErrorHasItsMessage)
 {
     using enum Za::DesignAdviceErrorType;
-    for (const auto& [error, answer, text] : {std::tuple{ModellingErrors, "OK", "Cannot analyze Body because it contains modeling errors"},
-                                              {MeshingError, "OK", "Cannot analyze Body because the geometry cannot be used"},
-                                              {NoPlasticRule, "Assign Plastic Rule", "Assign a plastic rule to Base,"}}) {
+    for (const auto& [error, answer, text] :
+         {std::tuple{ModellingErrors, "OK", "Cannot analyze Body because it contains modeling errors"},
+          {MeshingError, "OK", "Cannot analyze Body because the geometry cannot be used"},
+          {NoPlasticRule, "Assign Plastic Rule", "Assign a plastic rule to Base,"}}) {
         control().supply(error);
         user.click(flipKey);
         user.answer(answer);

@@ -13,7 +13,7 @@ CommandInputGroup* CommandInputGroup::makeGroup(CommandInputSet* set, InputId id
 }
 
 CommandInputGroup::CommandInputGroup(CommandInputSet* set, InputId id, Info* info, Behaviour behaviour)
-    : CommandInputGroupBase(set, id, info), 
+    : CommandInputGroupBase(set, id, info),
       hasCheckBox(behaviour == Behaviour::CheckBox || behaviour == Behaviour::CollapsedCheckBox),
       collapsed(behaviour == Behaviour::Collapsed || behaviour == Behaviour::CollapsedCheckBox)
 {}

@@ -52,6 +52,7 @@ void DesignAdviceCmd::analyze()
         return;
     if (ruleRemoved || !ruleFromComponent)
         applyActiveRule();
+    refreshPreviewAdorners(); // the face or edge that gives the direction may have been reshaped
     if (!executeRules())
         return;
     clearSelectionSet();

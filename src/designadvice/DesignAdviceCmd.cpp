@@ -6,7 +6,7 @@
 #include "ResultsLegendViewFragment.h"
 #include "UsageReport.h"
 
-#include <Za/ResultsLegend.h>
+#include <Za/ResultsLegendSettings.h>
 
 namespace Zu {
 
@@ -154,8 +154,7 @@ void DesignAdviceCmd::layoutAreaLayoutChanged(Zu::LayoutAreaLayoutChangedEvent* 
 void DesignAdviceCmd::keepLegendClearOfPanel()
 {
     const auto fragment = ResultsLegendViewFragment::find(assetSession()->graphicsView());
-    ResultsLegendSettings* legend =
-        fragment && fragment->resultsLegend() ? fragment->resultsLegend()->settings() : nullptr;
+    const auto legend = fragment && fragment->resultsLegend() ? fragment->resultsLegend()->settings() : nullptr;
     if (!legend)
         return;
     const Zu::Area* content = arrangementArea().placement(Zu::Area::Placement::Content);

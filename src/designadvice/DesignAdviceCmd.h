@@ -195,6 +195,8 @@ private:
     Zs::RequestPtr<DesignAdviceRequest> request;
     AnalysisRun analysis{*this};
 
+    /// From the frame of the shown results' voxels to the body's.
+    Trelium::Math3D::Matrix resultsTransform;
     Zs::StrongRef<DAProblems> problems;
     Zs::StrongRef<DAThicknessPlot> thicknessPlot;
     Zu::CommandPreviews previewAdorners;

@@ -25,6 +25,7 @@ void DesignAdviceCmd::displayResults()
         for (const auto& type : plots->resultTypes())
             type->displayUnit(*designAdvice->lengthUnit());
     }
+    resultsTransform = pullDirection.resultsTransform();
     mainTabBar->currentTab(summaryTab);
     groupClickPending = false;
     for (CheckInputs& inputs : checkInputs)
@@ -166,7 +167,7 @@ void DesignAdviceCmd::displayThicknessGradientPlot()
 
 WbGeMatrix3d DesignAdviceCmd::voxelsToWorld() const
 {
-    return bodySelection->localToWorldTransform() * toMatrix3d(pullDirection.resultsTransform());
+    return bodySelection->localToWorldTransform() * toMatrix3d(resultsTransform);
 }
 
 std::vector<Zs::Scene::NodePath> DesignAdviceCmd::bodyScenePaths() const

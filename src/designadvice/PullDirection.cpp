@@ -6,6 +6,8 @@
 #include <Zs/ModelSelections.h>
 #include <Zu/SceneUtilitiesDI.h>
 
+#include <cmath>
+
 namespace Za {
 
 namespace {

@@ -1,5 +1,6 @@
 #include "ResultTexts.h"
 
+#include <cmath>
 #include <cwchar>
 
 namespace Za {

@@ -3,6 +3,13 @@
 #include <Zs/Resources.h>
 #include <Zu/View.h>
 
+#ifdef __SANITIZE_THREAD__
+#include <tbb/global_control.h>
+
+// oneTBB is not instrumented, so work shared among its threads would look like races.
+const tbb::global_control oneThread(tbb::global_control::max_allowed_parallelism, 1);
+#endif
+
 AdviceTest::AdviceTest()
 {
     supply({{Problem::ExtremeThin, {0.0005F, 0.0008F}},

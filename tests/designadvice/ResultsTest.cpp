@@ -2,7 +2,7 @@
 
 #include "Console.h"
 
-#include <Za/ResultsLegend.h>
+#include <Za/ResultsLegendSettings.h>
 #include <Zu/LayoutInputs.h>
 
 namespace {

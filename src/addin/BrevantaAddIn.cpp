@@ -8,6 +8,7 @@
 #include "SpecifyPlasticRuleCommand.h"
 #include "SwitchPlasticRuleCommand.h"
 #include "Texts.h"
+#include "ThreadPool.h"
 
 #include <Zs/AddIn.h>
 #include <Zu/HUD.h>
@@ -35,6 +36,7 @@ class BrevantaAddIn : public Zs::IExtensionUIAddIn, public Zu::ApplicationEventS
     void stop() override
     {
         designAdviceDefinition.destroyPanel(); // the panel's Infos do not last until the library's end
+        Za::endParallelThreads();
         sessionEvents.reset();
         applicationEvents.reset();
     }

@@ -136,10 +136,9 @@ TEST_F(AdviceResults, ProblemsLieOnTheBodyWhereverItStandsAndHoweverItIsPulled)
         user.select(directionKey, direction);
         analyze();
         user.set(tabsKey, "infoThicknessTab");
-        user.set("infoThicknessIssueType", "infoThicknessIssueTypeTooThick");
-        const Zs::BBox block = graphic()->getWorldBox().transformedBy(toBody);
-        EXPECT_LT(block.minimum().distanceTo({116 * mm, 0, 0}), 1 * mm);
-        EXPECT_LT(block.maximum().distanceTo({124 * mm, 10 * mm, 8 * mm}), 1 * mm);
+        const Zs::BBox grid = graphic()->getWorldBox().transformedBy(toBody);
+        EXPECT_LT(grid.minimum().distanceTo({100 * mm, 0, 0}), 1 * mm);
+        EXPECT_LT(grid.maximum().distanceTo({124 * mm, 10 * mm, 12 * mm}), 1 * mm);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "BossCommandDef.h"
+#include "DesignAdviceCmdDef.h"
 #include "Export.h"
 #include "LipCommandDef.h"
 #include "PFUploadMgr.h"
@@ -10,6 +11,7 @@
 #include "SpecifyPlasticRuleCommand.h"
 #include "SwitchPlasticRuleCommand.h"
 #include "Texts.h"
+#include "ThreadPool.h"
 
 #include <Zs/AddIn.h>
 #include <Zu/HUD.h>
@@ -36,6 +38,8 @@ class BrevantaAddIn : public Zs::IExtensionUIAddIn, public Zu::ApplicationEventS
 
     void stop() override
     {
+        designAdviceDefinition.destroyPanel(); // the panel's Infos do not last until the library's end
+        Za::endParallelThreads();
         sessionEvents.reset();
         applicationEvents.reset();
     }
@@ -67,6 +71,8 @@ private:
     Za::SpecifyPlasticRuleCommandDef specifyRuleDefinition;
     Za::SwitchPlasticRuleCommandDef switchRuleDefinition;
     Za::RemovePlasticRuleCommandDef removeRuleDefinition;
+
+    Za::DesignAdviceCmdDef designAdviceDefinition;
 
     Zs::Cleanup sessionEvents;
     Zs::Cleanup applicationEvents;

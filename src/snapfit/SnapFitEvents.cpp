@@ -136,6 +136,8 @@ void SnapFitCommand::onFlipChanged()
 
 void SnapFitCommand::onRotationTypeChanged()
 {
+    if (rotationType == RotationType::Direction && rotationValue.value() != 0)
+        rotationInput->editedByUI(true); // or the next pass of defaults would zero the aligned angle
     rotationType = codeOf(rotationChoices, rotationTypeInput->value()).value_or(rotationType);
     if (rotationType != RotationType::Direction)
         alignmentInput->clearSelections();

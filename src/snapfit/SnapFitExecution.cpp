@@ -17,7 +17,7 @@ bool SnapFitCommand::onAreCommandInputsValid(bool forPreview)
     const bool hasAngles =
         rotationType == RotationType::Independent
             ? std::ranges::all_of(pointRotations, [](const PointRotation& record) { return record.input->valid(); })
-            : rotationInput->valid();
+            : rotationType == RotationType::Direction || rotationInput->valid(); // aligning replaces the angle
     return sketchPointInput->valid() && !collectSketchPointSelections(sketchPointInput).empty() && hasBodies &&
            hasAngles && (forPreview || (request && !request->hasFailed()));
 }

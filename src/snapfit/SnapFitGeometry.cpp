@@ -2,6 +2,8 @@
 
 #include "Selections.h"
 
+#include <Zs/HxlTopology.h>
+
 namespace Za::SnapFit {
 
 using namespace Zs::Geometry;

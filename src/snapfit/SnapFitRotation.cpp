@@ -68,9 +68,11 @@ Zu::AngleValueCommandInput* SnapFitCommand::addIndependentRotationInput(Point* p
     input->managesHUDAndManipulator(true);
     input->dynControlsId(rotationControlsId);
     input->parameterValue(angle);
+    if (isStored && editInitialized() && flipInput->value() != Zs::query<Feature>(editingFeature())->choices().flipped)
+        input->negate();                   // as the flip did to the angles that had an input then
     input->editedByUI(angle.value() != 0); // or the next pass of defaults would zero it
 
-    pointRotations.push_back({point, input, angle});
+    pointRotations.push_back({point, input, input->parameterValue()});
     return input;
 }
 

@@ -51,10 +51,6 @@ EntityCopy copyEntity(const Hxl::Face& face);
 Status transformBody(Hxl::Body& body, const WbGeMatrix3d& matrix);
 
 bool isSolidBody(const Hxl::Body* body);
-
-WbGePlane getFacePlane(const Hxl::Face& face);
-/// A unit vector.
-WbGeVector3d getEdgeStartDirection(const Hxl::Edge& edge);
-WbGePoint3d getPosFromVertex(const Hxl::Vertex& vertex);
+BBox boundingBox(const Hxl::Body& body);
 
 } // namespace Zs::HxlInterface

@@ -27,6 +27,12 @@ const Hxl::Face* getFaceFromEdge(const Hxl::Edge& edge, EdgeSide side);
 
 WbGePoint3d getPosFromVertex(const Hxl::Vertex& vertex);
 WbGePoint3d getEdgeMiddlePosition(const Hxl::Edge& edge);
+/// Of the edge as the boundary of its first face runs.
+WbGePoint3d getCoedgeStartPos(const Hxl::Edge& edge);
+WbGePoint3d getCoedgeEndPos(const Hxl::Edge& edge);
+/// A unit vector.
+WbGeVector3d getEdgeStartDirection(const Hxl::Edge& edge);
+WbGePlane getFacePlane(const Hxl::Face& face);
 /// Out of the solid; nothing for a point that is not on the face.
 std::optional<WbGeVector3d> getFaceNormal(const Hxl::Face& face, const WbGePoint3d& point);
 

@@ -56,14 +56,3 @@ bool makeChainSelection(const std::vector<Zs::ObjectPath>& chain, Zs::Selections
 } // namespace SweepEditCommand
 
 } // namespace Za
-
-namespace ZaQuillax {
-
-/// Accepts edges and sketch curves.
-struct CfEdgeSelectionFilter : Zs::SelectionFilter {
-    static const SelectionFilter* instance();
-
-    bool accepts(const Zs::Selection& selection) const override;
-};
-
-} // namespace ZaQuillax

@@ -41,6 +41,26 @@ WbGePoint3d getEdgeMiddlePosition(const Hxl::Edge& edge)
     return edge.start->position + (edge.end->position - edge.start->position) * 0.5;
 }
 
+WbGePoint3d getCoedgeStartPos(const Hxl::Edge& edge)
+{
+    return edge.start->position;
+}
+
+WbGePoint3d getCoedgeEndPos(const Hxl::Edge& edge)
+{
+    return edge.end->position;
+}
+
+WbGeVector3d getEdgeStartDirection(const Hxl::Edge& edge)
+{
+    return (edge.end->position - edge.start->position).normal();
+}
+
+WbGePlane getFacePlane(const Hxl::Face& face)
+{
+    return face.plane;
+}
+
 std::optional<WbGeVector3d> getFaceNormal(const Hxl::Face& face, const WbGePoint3d& point)
 {
     return Hxl::contains(face, point) ? std::optional(face.plane.normal()) : std::nullopt;

@@ -107,14 +107,3 @@ bool Za::SweepEditCommand::makeChainSelection(const std::vector<Zs::ObjectPath>&
     selections.emplace_back(Zs::makeRef<Zu::Components::ChainSelection>(std::move(edges)));
     return true;
 }
-
-const Zs::SelectionFilter* ZaQuillax::CfEdgeSelectionFilter::instance()
-{
-    static const CfEdgeSelectionFilter filter;
-    return &filter;
-}
-
-bool ZaQuillax::CfEdgeSelectionFilter::accepts(const Zs::Selection& selection) const
-{
-    return Zs::query<EdgeSelection>(&selection) || Zs::query<Zs::Geometry::SketchCurveSelection>(&selection);
-}

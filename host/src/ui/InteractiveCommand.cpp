@@ -14,17 +14,6 @@ namespace Zu {
 
 namespace {
 
-template <class Kind>
-std::vector<Kind*> inputsOfKind(const InteractiveCommandBase& command)
-{
-    std::vector<Kind*> found;
-    for (CommandInputBase* input : command.commandInputSet()->inputs()) {
-        if (Kind* match = Zs::query<Kind>(input))
-            found.push_back(match);
-    }
-    return found;
-}
-
 /// The HUD shows the controls of the inputs in use, for as long as the command is active.
 void updateDynamicControls(const InteractiveCommandBase& command)
 {
@@ -64,7 +53,7 @@ void InteractiveCommand::takeOverSelection()
 {
     const Zs::Selections preselected = selectionManager()->selectionSet()->selections();
     selectionManager()->selectionSet()->clear();
-    const auto inputs = inputsOfKind<SelectionCommandInput>(*this);
+    const auto inputs = commandInputSet()->inputsOfKind<SelectionCommandInput>();
     if (inputs.empty() || !inputs.front()->inUse())
         return;
     SelectionCommandInput& first = *inputs.front();
@@ -192,12 +181,12 @@ void InteractiveCommand::commit()
         endCommand(ETerminationReason::Completed);
 }
 
-void InteractiveCommand::resizeDialog(Zs::Size2 size)
+void InteractiveCommandBase::resizeWidgets(Zs::Size2 size)
 {
     constexpr Zs::Size2 frame{20, 80};
     uiData()->size = {std::max(size.width, uiData()->minimumSize.width),
                       std::max(size.height, uiData()->minimumSize.height)};
-    for (WidgetCommandInput* widget : inputsOfKind<WidgetCommandInput>(*this)) {
+    for (WidgetCommandInput* widget : commandInputSet()->inputsOfKind<WidgetCommandInput>()) {
         WidgetCommandInputAdjustWidgetSizeEvent width(widget);
         width.maxWidth(uiData()->size.width - frame.width);
         commandInputSet()->fire(width);
@@ -212,7 +201,7 @@ bool InteractiveCommand::runDueWork()
 {
     const auto hold = holdWhileCalling();
     commandInputSet()->deleteRetired();
-    for (SelectionCommandInput* input : inputsOfKind<SelectionCommandInput>(*this))
+    for (SelectionCommandInput* input : commandInputSet()->inputsOfKind<SelectionCommandInput>())
         input->dropInvalidSelections();
 
     const bool previewed = previewDue;
@@ -224,7 +213,7 @@ bool InteractiveCommand::runDueWork()
 
 void InteractiveCommand::draw()
 {
-    for (UsesManipulator* input : inputsOfKind<UsesManipulator>(*this))
+    for (UsesManipulator* input : commandInputSet()->inputsOfKind<UsesManipulator>())
         input->draw();
     updateDynamicControls(*this);
 }

@@ -1,38 +1,59 @@
-#include "ViewGestures.h"
-
 #include "Gesture.h"
+#include "Viewer.h"
 
-#include <Zu/Interaction.h>
-#include <Zu/Session.h>
-#include <Zu/View.h>
+#include "ui/Entries.h"
 
 namespace StandIn {
 
 namespace {
 
-void tell(Zu::InteractionEvent::Interaction interaction)
+Viewer::LegendPart partNamed(const std::string& name)
 {
-    Zu::InteractionEvent event(interaction);
-    Zu::InteractionEventSource::get()->fire(&Zu::InteractionEventSite::onInteractionEvent, &event);
+    using enum Viewer::LegendPart;
+    static const std::map<std::string, Viewer::LegendPart> parts{
+        {"Halo", Halo},         {"Chart", Chart},           {"Lower", LowerHandle},
+        {"Upper", UpperHandle}, {"LowerLabel", LowerLabel}, {"UpperLabel", UpperLabel}};
+    if (!parts.contains(name))
+        throw Refusal("the legend has no part " + name);
+    return parts.at(name);
 }
 
-Gesture orbit(L"View", L"Orbit", L"X Y Z", L"Turns the view to look along a direction",
-              [](const User&, const Words& words) {
-                  orbitView({words.number(0), words.number(1), words.number(2)});
-              });
+Zs::Point2 pointOn(const std::string& part)
+{
+    return Viewer().pointOn(partNamed(part));
+}
+
+// clang-format off
+Gesture gestures[] = {
+    {L"View", L"Hover", L"[REGION]", L"Moves the pointer onto a problem region, counted from 1, or off them",
+     [](const User&, const Words& words) { Viewer().hoverRegion(words.size() > 0 ? words.integer(0) : 0); }},
+    {L"View", L"Pick", L"REGION", L"Picks a problem region",
+     [](const User&, const Words& words) { Viewer().pickRegion(words.integer(0)); }},
+    {L"View", L"Unpick", L"REGION", L"Unpicks a problem region",
+     [](const User&, const Words& words) { Viewer().unpickRegion(words.integer(0)); }},
+    {L"View", L"Orbit", L"X Y Z", L"Turns the view to look along a direction",
+     [](const User&, const Words& words) { Viewer().orbit({words.number(0), words.number(1), words.number(2)}); }},
+    {L"View", L"Resize", L"WIDTH HEIGHT", L"Resizes the graphics view",
+     [](const User&, const Words& words) { Viewer().resize({words.integer(0), words.integer(1)}); }},
+    {L"View", L"ResetLayout", L"", L"Asks for the window's default layout",
+     [](const User&, const Words&) { Viewer().resetLayout(); }},
+    {L"View", L"ActivateOther", L"ON", L"Moves to the other half of a split window, or back",
+     [](const User&, const Words& words) { Viewer().activateOtherView(parseFlag(Zs::ToIString(words[0]))); }},
+
+    {L"Legend", L"Hover", L"PART", L"Moves the pointer onto the legend's Halo, Chart, Lower, Upper, LowerLabel or UpperLabel",
+     [](const User&, const Words& words) { Viewer().move(pointOn(words[0])); }},
+    {L"Legend", L"DoubleClick", L"PART", L"Double-clicks a part of the legend",
+     [](const User&, const Words& words) { Viewer().doubleClick(pointOn(words[0])); }},
+    {L"Legend", L"Drag", L"PART DX DY", L"Drags a part of the legend by so many pixels, to the right and down",
+     [](const User&, const Words& words) {
+         const Zs::Point2 from = pointOn(words[0]);
+         Viewer().drag(from, {from + Zs::Point2{words.integer(1), words.integer(2)}});
+     }},
+    {L"Legend", L"DragTo", L"HANDLE MM", L"Drags the Lower or Upper handle to a thickness on the chart",
+     [](const User&, const Words& words) { Viewer().dragThreshold(partNamed(words[0]), float(words.number(1) / 1000)); }},
+};
+// clang-format on
 
 } // namespace
-
-void orbitView(const WbGeVector3d& direction)
-{
-    Zu::GraphicsView* view = Zu::ActiveAssetUtilsUI::graphicsView(Zu::ActiveAssetUtils::assetSession());
-    if (!view || direction.isZeroLength())
-        throw Refusal(view ? "that is no direction" : "no design is open");
-    User::perform([&] {
-        tell(Zu::InteractionEvent::Interaction::OrbitBegin);
-        view->getModelViewFragment()->camera()->direction(direction.normal());
-        tell(Zu::InteractionEvent::Interaction::OrbitEnd);
-    });
-}
 
 } // namespace StandIn

@@ -1,6 +1,6 @@
 #include "BossFixture.h"
 
-#include "ViewGestures.h"
+#include "Viewer.h"
 #include "ui/Settle.h"
 
 #include <Zu/HUD.h>
@@ -182,7 +182,7 @@ TEST_F(Boss, ASeeThroughSideIsCutToFaceTheViewerAndAnOpaqueOneShowsItsFaces)
     EXPECT_EQ(slices().size(), 4);
     EXPECT_THAT(sceneNodes("BossFace"), IsEmpty());
 
-    StandIn::orbitView({0, 1, -1});
+    StandIn::Viewer().orbit({0, 1, -1});
     EXPECT_EQ(slices().front(), Json({0, 1, 0, -1}));
 
     user.set("infoPreviewOptions", "infoPreviewShowSide1");

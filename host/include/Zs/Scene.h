@@ -2,6 +2,7 @@
 
 #include <WbGe/Geometry.h>
 #include <Zs/DataChange.h>
+#include <Zs/Mesh.h>
 #include <Zs/Object.h>
 #include <Zs/Strict.h>
 
@@ -14,6 +15,9 @@ namespace Zs {
 class ObjectPath;
 
 struct Color {
+    /// "#RRGGBBAA".
+    static Color fromHex(const std::string& text);
+
     float red = 0, green = 0, blue = 0, alpha = 1;
 
     bool operator==(const Color&) const = default;
@@ -22,14 +26,21 @@ struct Color {
 using Vector4f = std::array<float, 4>;
 
 namespace Scene {
+
 class INodeSource;
-}
+struct ResultAttributeData;
+
+struct BasicColorMaterial {
+    Color emissive, ambient, diffuse, specular;
+};
+
+} // namespace Scene
 
 } // namespace Zs
 
 namespace Vrx::Scene {
 
-enum class EAttributeType { Visibility = 0, Opacity = 3, ColorEffect = 5 };
+enum class EAttributeType { Visibility = 0, Opacity = 3, Selectability = 4, ColorEffect = 5 };
 
 /// Who is drawing: the view itself, or the pass that draws a section's cut.
 enum class ClientType { Model = 16, Section = 32 };
@@ -56,6 +67,8 @@ template <class T>
 struct Attribute {
     T value;
     Precedence precedence = {};
+    /// Adorners that overlap each set an overriding attribute, which stays until the last has removed it.
+    int uses = 1;
 };
 
 /// How the parts of a node that others hide are drawn.
@@ -70,6 +83,11 @@ struct SliceCap {
     Zs::Vector4f plane;
     Zs::Vector4f color;
 };
+
+enum class CullMode { None = 1, Back = 3 };
+
+/// What a node is left out of, as bits.
+enum class ItemFlags : std::uint32_t { None = 0, NoShadowsOrReflections = 0xC0000 };
 
 enum class BillboardStyle { FacesViewer = 1, TurnsAboutAxis = 2 };
 
@@ -89,6 +107,10 @@ struct Attributes {
     std::optional<Attribute<bool>> visibility;
     std::optional<Attribute<float>> opacity;
     std::optional<Attribute<Zs::Color>> colorEffect;
+    std::optional<bool> selectability;
+    std::optional<CullMode> cullMode;
+    std::optional<Zs::Scene::BasicColorMaterial> material;
+    std::shared_ptr<const Zs::Scene::ResultAttributeData> result;
     std::optional<OccludedEffect> occludedEffect;
     std::optional<SliceCap> sliceCap;
     std::optional<WbGeMatrix3d> transform;
@@ -124,10 +146,13 @@ class ARenderNode : public Zs::RefCounted {
     Zs::Scene::INodeSource* source = nullptr;
     std::map<Scope, Scene::Attributes> scopedAttributes;
     Zs::BBox modelBox;
+    Scene::ItemFlags flags = Scene::ItemFlags::None;
 };
 
 class GeometryNode : public ARenderNode {
     ZS_INTERFACE(Vrx::Graphics::GeometryNode, ARenderNode)
+
+    std::optional<Zs::Scene::StoredMesh> mesh;
 };
 
 class GroupNode : public ARenderNode {
@@ -168,6 +193,20 @@ private:
     std::vector<StrongRef<Node>> nodes;
 };
 
+/// Draws another node again, with attributes of its own.
+class ReferenceNode : public Node {
+    ZS_INTERFACE(Zs::Scene::ReferenceNode, Node)
+
+    explicit ReferenceNode(NodePath path) : path(std::move(path)) { name = L"Reference"; }
+
+    NodePath path;
+    std::wstring instance;
+};
+
+constexpr std::wstring_view facesName = L"Faces";
+/// The group of an adornment scene that holds surfaces; null without a root or such a group.
+GroupNode* findFacesChild(const GroupNode* root);
+
 /// Edits one node. Changes to distinct nodes are safe from several threads.
 class NodeChange {
 public:
@@ -190,6 +229,13 @@ public:
     void pushAttributeSet(const Vrx::Scene::ClientTypeSet& clients);
     void popAttributeSet();
 
+    /// Goes on with this group's reference to the path, which is made if need be.
+    void pushReferenceNode(const NodePath& path);
+    void pushRefInstance(std::wstring instance);
+    /// Takes the reference out of its group.
+    void markRemoved();
+    void popToRootNode();
+
     void qualifier(std::size_t value) { target().qualifier = value; }
     void texture(std::string file) { attributes().texture = std::move(file); }
     void billBoard(const WbGePoint3d& anchor, Vrx::Scene::BillboardStyle style, const WbGeVector3d& up)
@@ -201,6 +247,13 @@ public:
     void visibility(bool visible, Precedence precedence = {});
     void opacity(float value, Precedence precedence = {});
     void colorEffect(const Color& color, Precedence precedence = {});
+    void selectability(bool selectable) { attributes().selectability = selectable; }
+    void cullMode(Vrx::Scene::CullMode mode) { attributes().cullMode = mode; }
+    void materialEffect(const BasicColorMaterial& material) { attributes().material = material; }
+    /// Colours the vertices below the node by their texture coordinates.
+    void resultAttribute(const ResultAttributeData& result);
+    void setFlags(Vrx::Scene::ItemFlags flags) { target().flags = flags; }
+    void geometry(const Devices::ISimpleMesh& mesh, LevelOfDetail levelOfDetail);
     void occludedEffect(const Color& color, float visibleOpacity, float occludedOpacity);
     void SliceCap(const Vector4f& plane, const Vector4f& color);
     void transform(const WbGeMatrix3d& matrix);
@@ -211,11 +264,13 @@ public:
 private:
     Node& target() const;
     GroupNode& group() const;
+    ReferenceNode& reference() const;
     Vrx::Scene::Attributes& attributes() const;
     template <class Kind>
     StrongRef<Kind> create(INodeSource* source);
 
     StrongRef<Node> current;
+    StrongRef<Node> referrer;
     Node::Scope scope;
 };
 
@@ -250,11 +305,13 @@ protected:
     virtual void realizeTransform(NodeChange&) {}
     virtual void realizeAppearance(NodeChange&) {}
     virtual void realizeGeometry(NodeChange&) {}
-    /// For the change types that a source defines for itself.
-    virtual void realizeExtra(NodeChange&, DataChange::EChangeType) {}
+    /// Names the change types that a source defines for itself.
+    virtual DataChange::EChangeType getChangeTypesThatAffectScene() const { return DataChange::eNone; }
+    /// Realises those, and clears each that it has dealt with. One that is left is fatal.
+    virtual void realizeExtra(NodeChange&, DataChange::EChangeType&) {}
 
 private:
-    void realize(DataChange::EChangeType changes);
+    void realize();
 
     std::optional<Tally> connection;
     PassiveRef<GroupNode> parent;

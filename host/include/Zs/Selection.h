@@ -16,6 +16,10 @@ class Selection : public RefCounted {
     virtual int compare(const Selection& other) const { return this == &other ? 0 : 1; }
     /// The selection of what holds this one's entity; empty at the top.
     virtual StrongRef<Selection> pop() const { return {}; }
+    /// What one such thing is called; empty for what goes by the name of its entity.
+    virtual std::wstring onUserNameSingular() const { return {}; }
+    /// In world coordinates.
+    virtual bool onProvidesBoundingBox(BBox&) const { return false; }
 
     /// The selection that this one stands for, if any.
     StrongRef<Selection> wrapped;

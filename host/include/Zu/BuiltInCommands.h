@@ -15,7 +15,4 @@ struct VarnoxSaveAsCmdDef {
     static Info* info();
 };
 
-/// Null for any other id.
-CommandDefinition* findBuiltIn(const std::wstring& id);
-
 } // namespace Zu::Commands

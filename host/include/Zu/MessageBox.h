@@ -12,7 +12,7 @@ namespace Zu {
 /// A modal question, answered inside `show`. Its text is rich text.
 class MessageBox {
 public:
-    enum class EIcon { None = 0, Information = 1, Critical = 2, Warning = 3 };
+    enum class EIcon { None = 0, Information = 1, Critical = 2, Warning = 3, Error = 4 };
     enum class StandardButton { Ok = 0, Cancel = 1 };
 
     /// What `show` gives for a box that was closed and has no standard button.

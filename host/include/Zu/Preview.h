@@ -6,6 +6,9 @@
 
 namespace Zu {
 
+/// The scenes that are drawn over the model.
+enum class AdornmentScene { Selection = 3, Highlight = 4 };
+
 /// Something that changes the scene while it is active, and puts it back afterwards.
 class Adorner : public Zs::RefCounted {
     ZS_INTERFACE(Zu::Adorner, Zs::RefCounted)
@@ -17,6 +20,8 @@ class Adorner : public Zs::RefCounted {
 protected:
     virtual void onActivate() = 0;
     virtual void onDeactivate() = 0;
+    /// Makes a change that alters what an active adorner shows.
+    void reactivate(const std::function<void()>& change);
 
 private:
     friend class AdornerMgr;
@@ -36,8 +41,13 @@ public:
     void add(const Zs::StrongRef<Adorner>& adorner);
     void remove(Adorner* adorner);
     const std::vector<Zs::StrongRef<Adorner>>& adorners() const { return active; }
+    /// Null when no active adorner has the id.
+    Adorner* find(std::string_view id) const;
+    /// Each has a group for faces.
+    Zs::Scene::GroupNode* sceneRoot(AdornmentScene scene);
 
 private:
+    std::map<AdornmentScene, Zs::StrongRef<Zs::Scene::GroupNode>> scenes;
     std::vector<Zs::StrongRef<Adorner>> active;
 };
 

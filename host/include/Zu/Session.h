@@ -2,11 +2,13 @@
 
 #include <Zs/Asset.h>
 #include <Zs/Selection.h>
+#include <Zu/SelectionState.h>
 
 #include <list>
 
 namespace Zu {
 
+class AdornedSelectionSession;
 class AdornerMgr;
 class CommandMgr;
 class GraphicsView;
@@ -18,18 +20,30 @@ public:
     static SelectionMgr* activeSessionSelectionMgr();
     static Zs::SelectionSet* activeSessionSelectionSet();
 
-    SelectionMgr() { pushSelectionSet(); }
+    explicit SelectionMgr(AdornerMgr& adorners);
     SelectionMgr(const SelectionMgr&) = delete;
     SelectionMgr& operator=(const SelectionMgr&) = delete;
+    ~SelectionMgr();
 
     /// The topmost. Its changes go to the `SelectionEventSource`.
     Zs::SelectionSet* selectionSet() { return &sets.back(); }
     void pushSelectionSet();
     /// Deselects the set's members. The last set stays.
     void popSelectionSet();
+    /// What is lit up, as under the pointer.
+    Zs::SelectionSet* highlightSet() { return &highlighted; }
+    SelectionState* selectionState() { return &state; }
 
 private:
+    void updateAdornments();
+
+    AdornerMgr& adorners;
     std::list<Zs::SelectionSet> sets;
+    /// Kept for reuse, and because a set may be popped by its own listener.
+    std::list<Zs::SelectionSet> poppedSets;
+    Zs::SelectionSet highlighted;
+    CommandSelectionState state;
+    std::vector<AdornedSelectionSession> sessions;
 };
 
 /// An open design with everything through which the user works on it.

@@ -157,8 +157,13 @@ class DropDownValueCommandInput : public CommandInput<std::wstring> {
 protected:
     /// Takes an item's key, else its name.
     void onEnter(const std::wstring& text) override;
+    /// Opens the list and closes it again.
+    void onClick() override { openList().reset(); }
 
 private:
+    /// Until the result is dropped. Only a panel is told.
+    Zs::Cleanup openList();
+
     std::vector<HeldInfo> itemList;
     std::set<std::wstring> disabledKeys;
 };

@@ -1,5 +1,7 @@
 #include <Za/SceneResult.h>
 
+#include <Za/ResultsLegendSettings.h>
+
 #include <cmath>
 
 namespace Za {
@@ -85,7 +87,10 @@ void SceneResultType::announce()
         result()->notifyChange(Zs::DataChange::eAppearance);
 }
 
-SceneResult::SceneResult(Zs::Segment* segment) : segment(segment) {}
+SceneResult::SceneResult(Zs::Segment* segment) : segment(segment)
+{
+    resultsLegendSettings(Zs::makeRef<ResultsLegendSettings>(this));
+}
 
 SceneResultType* SceneResult::addResultType(std::string id, std::wstring title)
 {

@@ -213,4 +213,9 @@ bool isSolidBody(const Hxl::Body* body)
     return body && body->isSolid();
 }
 
+BBox boundingBox(const Hxl::Body& body)
+{
+    return body.box();
+}
+
 } // namespace Zs::HxlInterface

@@ -34,6 +34,20 @@ namespace Zs::Scene {
 
 namespace {
 
+template <class T>
+void set(std::optional<Vrx::Scene::Attribute<T>>& attribute, const T& value, Precedence precedence)
+{
+    const bool shared = precedence.overrides && attribute && attribute->precedence == precedence;
+    attribute = {value, precedence, shared ? attribute->uses + 1 : 1};
+}
+
+template <class T>
+void unset(std::optional<Vrx::Scene::Attribute<T>>& attribute)
+{
+    if (attribute && --attribute->uses == 0)
+        attribute.reset();
+}
+
 struct ConnectedSources : std::vector<INodeSource*> {};
 
 ConnectedSources& connectedSources()
@@ -155,17 +169,17 @@ void NodeChange::popAttributeSet()
 
 void NodeChange::visibility(bool visible, Precedence precedence)
 {
-    attributes().visibility = {visible, precedence};
+    set(attributes().visibility, visible, precedence);
 }
 
 void NodeChange::opacity(float value, Precedence precedence)
 {
-    attributes().opacity = {value, precedence};
+    set(attributes().opacity, value, precedence);
 }
 
 void NodeChange::colorEffect(const Color& color, Precedence precedence)
 {
-    attributes().colorEffect = {color, precedence};
+    set(attributes().colorEffect, color, precedence);
 }
 
 void NodeChange::occludedEffect(const Color& color, float visibleOpacity, float occludedOpacity)
@@ -197,9 +211,10 @@ void NodeChange::removeAttribute(Vrx::Scene::EAttributeType type)
 {
     using enum Vrx::Scene::EAttributeType;
     switch (type) {
-    case Visibility: attributes().visibility.reset(); break;
-    case Opacity: attributes().opacity.reset(); break;
-    case ColorEffect: attributes().colorEffect.reset(); break;
+    case Visibility: unset(attributes().visibility); break;
+    case Opacity: unset(attributes().opacity); break;
+    case Selectability: attributes().selectability.reset(); break;
+    case ColorEffect: unset(attributes().colorEffect); break;
     }
 }
 
@@ -226,7 +241,8 @@ void INodeSource::connectScene()
         NodeChange(parent.get()).addChild(sceneNode());
     NodeChange change(sceneNode());
     realizeChildNodes(change);
-    realize(DataChange::eAll);
+    marked = DataChange::eAll;
+    realize();
 }
 
 void INodeSource::disconnectScene()
@@ -250,25 +266,33 @@ void INodeSource::realizePending()
 {
     for (INodeSource* source : ConnectedSources(connectedSources())) {
         if (std::ranges::count(connectedSources(), source) > 0 && source->marked != DataChange::eNone)
-            source->realize(source->marked);
+            source->realize();
     }
 }
 
-void INodeSource::realize(DataChange::EChangeType changes)
+void INodeSource::realize()
 {
-    marked = DataChange::eNone;
     if (!sceneNode())
         return;
+    // Each mark is taken when its turn comes, so that one which an earlier aspect renews is still realised only once.
+    const auto take = [this](std::uint32_t aspects) {
+        const auto taken = DataChange::EChangeType(marked & aspects);
+        DataChange::clear(marked, taken);
+        return taken;
+    };
     NodeChange change(sceneNode());
-    if (DataChange::test(changes, DataChange::eTransform))
+    if (take(DataChange::eTransform))
         realizeTransform(change);
-    if (DataChange::test(changes, DataChange::eAppearance))
+    if (take(DataChange::eAppearance))
         realizeAppearance(change);
-    if (DataChange::test(changes, DataChange::eGeometry))
+    if (take(DataChange::eGeometry))
         realizeGeometry(change);
-    DataChange::clear(changes, DataChange::EChangeType(DataChange::eFirstCustom - 1));
-    if (changes != DataChange::eNone)
-        realizeExtra(change, changes);
+    const std::uint32_t others = ~(DataChange::eTransform | DataChange::eAppearance | DataChange::eGeometry);
+    auto own = DataChange::EChangeType(take(others) & getChangeTypesThatAffectScene());
+    if (own != DataChange::eNone)
+        realizeExtra(change, own);
+    if (own != DataChange::eNone)
+        fail("a node source left a change of its own unrealised");
 }
 
 void INodeSource::onCreateScene(NodeChange& change)

@@ -6,6 +6,15 @@
 
 namespace Zu {
 
+void Adorner::reactivate(const std::function<void()>& change)
+{
+    if (isActive())
+        onDeactivate();
+    change();
+    if (isActive())
+        onActivate();
+}
+
 AdornerMgr* AdornerMgr::getSessionAdornerManager()
 {
     const AssetSession* session = ActiveAssetUtils::assetSession();
@@ -29,6 +38,25 @@ void AdornerMgr::remove(Adorner* adorner)
         return;
     adorner->onDeactivate();
     adorner->activity.reset();
+}
+
+Adorner* AdornerMgr::find(std::string_view id) const
+{
+    const auto entry = std::ranges::find_if(active, [id](const auto& adorner) { return adorner->id() == id; });
+    return entry == active.end() ? nullptr : entry->get();
+}
+
+Zs::Scene::GroupNode* AdornerMgr::sceneRoot(AdornmentScene scene)
+{
+    auto& root = scenes[scene];
+    if (!root) {
+        const auto faces = Zs::makeRef<Zs::Scene::GroupNode>();
+        faces->name = Zs::Scene::facesName;
+        root = Zs::makeRef<Zs::Scene::GroupNode>();
+        root->name = scene == AdornmentScene::Selection ? L"Selected" : L"Highlighted";
+        root->children.emplace_back(faces);
+    }
+    return root.get();
 }
 
 namespace Components {

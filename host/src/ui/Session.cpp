@@ -3,6 +3,7 @@
 #include "base/Run.h"
 
 #include <Za/Design.h>
+#include <Zs/AppInterop.h>
 #include <Zu/Command.h>
 #include <Zu/Events.h>
 #include <Zu/View.h>
@@ -11,39 +12,10 @@ namespace Zu {
 
 using Zs::Units::Dimension;
 
-SelectionMgr* SelectionMgr::activeSessionSelectionMgr()
-{
-    const AssetSession* session = ActiveAssetUtils::assetSession();
-    return session ? session->selectionManager() : nullptr;
-}
-
-Zs::SelectionSet* SelectionMgr::activeSessionSelectionSet()
-{
-    SelectionMgr* manager = activeSessionSelectionMgr();
-    return manager ? manager->selectionSet() : nullptr;
-}
-
-void SelectionMgr::pushSelectionSet()
-{
-    sets.emplace_back([this](Zs::SelectionSet::Change change, const Zs::StrongRef<Zs::Selection>& selection) {
-        const bool added = change == Zs::SelectionSet::Change::Added;
-        SelectionEventSource::get()->fire(added ? &SelectionEventSite::selectionSelected
-                                                : &SelectionEventSite::selectionUnselected,
-                                          SelectionEvent{this, selection});
-    });
-}
-
-void SelectionMgr::popSelectionSet()
-{
-    if (sets.size() == 1)
-        return;
-    selectionSet()->clear();
-    sets.pop_back();
-}
-
 AssetSession::AssetSession(std::unique_ptr<Zs::Asset> asset)
-    : design(std::move(asset)), view(std::make_unique<GraphicsView>()), adorners(std::make_unique<AdornerMgr>()),
-      selections(std::make_unique<SelectionMgr>()), commands(std::make_unique<CommandMgr>())
+    : design(std::move(asset)), view(std::make_unique<AssetGraphicsView>(*this)),
+      adorners(std::make_unique<AdornerMgr>()), selections(std::make_unique<SelectionMgr>(*adorners)),
+      commands(std::make_unique<CommandMgr>())
 {}
 
 AssetSession::~AssetSession() = default;
@@ -57,6 +29,7 @@ void SessionMgr::open(std::unique_ptr<Zs::Asset> asset)
 {
     close();
     session = std::make_unique<AssetSession>(std::move(asset));
+    session->commandManager()->returnToSelect();
     SessionEventSource::get()->fire(&SessionEventSite::sessionOpened);
 }
 
@@ -64,6 +37,7 @@ void SessionMgr::close()
 {
     if (!session)
         return;
+    const Zs::ScopedValue closing(Zs::OperationContext::current(), Zs::OperationContext::Kind::ClosingDocument);
     session->commandManager()->endActiveCommand();
     EnvironmentEventSource::get()->fire(&EnvironmentEventSite::environmentDeactivate);
     Zs::DocumentEventSource::get()->fire(&Zs::DocumentEventSite::documentDeactivate);

@@ -1,0 +1,246 @@
+// Prints the figures of docs/performance.md. The targets are ratios within one run, so the things compared take turns,
+// and each time is the median of its rounds.
+
+#include "Housing.h"
+
+#include "DAProblems.h"
+#include "DAThicknessPlot.h"
+#include "Extraction.h"
+#include "base/Run.h"
+
+#include <tbb/info.h>
+
+#include <malloc.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+
+namespace {
+
+using Trelium::VoxelMesh;
+
+constexpr int rounds = 15;
+constexpr double megabyte = 1 << 20;
+
+/// The milliseconds that something took, round by round.
+class Timings {
+public:
+    void measure(const std::function<void()>& work)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        times.insert(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+
+    double median() const { return *std::next(times.begin(), std::ssize(times) / 2); }
+
+private:
+    std::multiset<double> times;
+};
+
+/// A figure of this process's memory, such as "VmRSS:", in bytes.
+double memoryStatus(const std::string& field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word && word != field) {
+    }
+    double kilobytes = 0;
+    status >> kilobytes;
+    return kilobytes * 1024;
+}
+
+/// How far the resident memory rose while `work` ran.
+double peakBytesOf(const std::function<void()>& work)
+{
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5"; // the peak starts again from here
+    const double before = memoryStatus("VmRSS:");
+    work();
+    return memoryStatus("VmHWM:") - before;
+}
+
+template <class... Lists>
+std::size_t bytesOf(const Lists&... lists)
+{
+    return (std::span(lists).size_bytes() + ...);
+}
+
+std::size_t bytesIn(const Za::GfxData& data)
+{
+    return bytesOf(data.masks, data.quadOffsets, data.positions, data.normals, data.values, data.indices);
+}
+
+/// The upper handle stays at the top, while the lower one is dragged up through the ribs and the walls.
+Za::Band dragStep(int round)
+{
+    return {std::lerp(0.001F, 0.003F, (float(round) + 0.5F) / rounds), 0.003F};
+}
+
+/// The host with a result type to plot, and no design.
+struct Stage {
+    /// As a step of a drag does, with the host's settling.
+    void setThresholds(Za::Band band)
+    {
+        Zs::Status status;
+        const auto request = Za::ScalarPlotThresholdValuesReq::make(&asset, type.get(), band.lower, band.upper);
+        Zs::RequestProcessor::processChangeRequest(request.get(), /*isPreview=*/false, status);
+        Zs::Scene::INodeSource::realizePending();
+    }
+
+    StandIn::Run run;
+    Zs::Asset asset{*Zs::Units::UnitSystem::find("MmMetric"), std::make_unique<Zs::AssetAdapter>()};
+    Zs::StrongRef<Za::SceneResult> result = Zs::makeRef<Za::SceneResult>(asset.adapter()->transientSegment());
+    Zs::StrongRef<Za::SceneResultType> type = result->addResultType("Thickness", L"Thickness");
+};
+
+struct ProblemFigures {
+    Timings show, drag, isolate;
+};
+
+struct Figures {
+    std::size_t filledCells = 0, quads = 0, surfaceBytes = 0, listBytes = 0, problemVoxels = 0;
+    double peakBytes = 0;
+    Timings fill, surface, capping, widestCapping, showPlot, dragPlot;
+    ProblemFigures oneRegion, manyRegions;
+};
+
+void measureExtraction(const VoxelMesh& mesh, Figures& figures)
+{
+    std::vector<Trelium::MeshCoord> filledCells;
+    for (int round = 0; round < rounds; ++round) {
+        Za::GfxData data;
+        figures.surface.measure([&] { Za::extractSurfaceGfxData(mesh, data); });
+        figures.quads = data.indices.size() / 6;
+        figures.surfaceBytes = bytesIn(data);
+
+        std::unique_ptr<char[]> block;
+        figures.fill.measure([&] {
+            block = std::make_unique_for_overwrite<char[]>(figures.surfaceBytes);
+            explicit_bzero(block.get(), figures.surfaceBytes); // a fill that cannot be optimised away
+        });
+
+        constexpr Za::Band everything{0, 1};
+        Za::extractCappingSurfaceGfxData(mesh, everything, filledCells, data); // as when the plot is first shown
+        figures.capping.measure([&] { Za::extractCappingSurfaceGfxData(mesh, dragStep(round), filledCells, data); });
+        figures.widestCapping.measure([&] { Za::extractCappingSurfaceGfxData(mesh, everything, filledCells, data); });
+    }
+    figures.filledCells = filledCells.size();
+    figures.listBytes = figures.surfaceBytes + bytesOf(filledCells);
+}
+
+void measurePlot(const std::shared_ptr<const VoxelMesh>& mesh, Figures& figures)
+{
+    Stage stage;
+    Zs::StrongRef<Za::DAThicknessPlot> plot;
+    const auto show = [&] { plot = Za::DAThicknessPlot::make(mesh, 0.001, 0.003, {}, stage.type, {}); };
+    for (int round = 0; round < rounds; ++round) {
+        figures.showPlot.measure(show);
+        figures.dragPlot.measure([&] { stage.setThresholds(dragStep(round)); });
+        plot.reset();
+    }
+
+    figures.peakBytes = peakBytesOf([&] {
+        show();
+        for (int round = 0; round < rounds; ++round)
+            stage.setThresholds(dragStep(round));
+    });
+    for (const auto& child : plot->groupNode()->children) {
+        const Zs::Scene::StoredMesh& copy = *Zs::query<Zs::Scene::GeometryNode>(child)->mesh;
+        const std::size_t numbers =
+            copy.positions.capacity() + copy.normals.capacity() + copy.texCoords.capacity() + copy.indices.capacity();
+        figures.peakBytes -= double(numbers * sizeof(float));
+    }
+}
+
+ProblemFigures measureProblems(const std::shared_ptr<const VoxelMesh>& mesh, std::size_t regions, Figures& figures)
+{
+    constexpr float thinLimit = 0.002F;
+    const auto results = std::make_shared<Trelium::MouldResultsExt>(mesh);
+    const auto groups = results->addGroups(Trelium::ProblemType::ExtremeThin, thinRegions(*mesh, thinLimit, regions));
+    figures.problemVoxels = 0;
+    for (const auto& group : groups)
+        figures.problemVoxels += group->elements.size();
+
+    Stage stage;
+    ProblemFigures measured;
+    for (int round = 0; round < rounds; ++round) {
+        Zs::StrongRef<Za::DAProblems> problems;
+        measured.show.measure([&] {
+            problems =
+                Za::DAProblems::make(groups, results, Za::DAProblems::eVoxels, {}, {}, {}, stage.type, {}, {}, {}, {});
+        });
+        measured.drag.measure([&] { stage.setThresholds({0.0012F, thinLimit}); });
+        measured.isolate.measure([&] {
+            problems->isolateRegion(groups.back(), true);
+            Zs::Scene::INodeSource::realizePending();
+        });
+    }
+    return measured;
+}
+
+Figures measure(std::uint32_t cellsPerSide)
+{
+    const auto mesh = ribbedHousing(cellsPerSide);
+    Figures figures;
+    measureExtraction(*mesh, figures);
+    measurePlot(mesh, figures);
+    figures.oneRegion = measureProblems(mesh, 1, figures);
+    figures.manyRegions = measureProblems(mesh, 1000, figures);
+    return figures;
+}
+
+void print(const Figures& small, const Figures& large)
+{
+    using Figure = std::function<double(const Figures&)>;
+    const auto row = [&](const char* name, int decimals, const Figure& figure) {
+        std::printf("| %s | %.*f | %.*f |\n", name, decimals, figure(small), decimals, figure(large));
+    };
+    const auto verdict = [](double ratio, double target) { return ratio <= target ? "met" : "MISSED"; };
+    const auto ratioRow = [&](const char* name, double target, const Figure& ratio) {
+        std::printf("| %s | %.2f | %.2f, %s | %.2f, %s |\n", name, target, ratio(small), verdict(ratio(small), target),
+                    ratio(large), verdict(ratio(large), target));
+    };
+
+    std::printf("| ratio | at most | 128³ | 256³ |\n|---|---|---|---|\n");
+    ratioRow("surface extraction to one thread's allocating and filling", 1.0,
+             [](auto& f) { return f.surface.median() / f.fill.median(); });
+    ratioRow("capping rebuild to surface extraction", 0.25,
+             [](auto& f) { return f.capping.median() / f.surface.median(); });
+    ratioRow("the same with every cell in the band", 0.25,
+             [](auto& f) { return f.widestCapping.median() / f.surface.median(); });
+    ratioRow("peak memory to the lists", 1.2, [](auto& f) { return f.peakBytes / double(f.listBytes); });
+    const double growth = large.surface.median() / small.surface.median();
+    std::printf("| surface extraction, 256³ to 128³ | 10 | | %.2f, %s |\n", growth, verdict(growth, 10));
+
+    std::printf("\n| on %d threads | 128³ | 256³ |\n|---|---|---|\n", tbb::info::default_concurrency());
+    row("filled cells", 0, [](auto& f) { return f.filledCells; });
+    row("quads of the surface", 0, [](auto& f) { return f.quads; });
+    row("written by the surface extraction, MB", 1, [](auto& f) { return f.surfaceBytes / megabyte; });
+    row("allocating and filling as much, ms", 1, [](auto& f) { return f.fill.median(); });
+    row("surface extraction, ms", 1, [](auto& f) { return f.surface.median(); });
+    row("capping rebuild, ms", 1, [](auto& f) { return f.capping.median(); });
+    row("showing the plot, with the host's copies, ms", 1, [](auto& f) { return f.showPlot.median(); });
+    row("a drag step on the plot, with the host's copy, ms", 1, [](auto& f) { return f.dragPlot.median(); });
+    row("problem voxels", 0, [](auto& f) { return f.problemVoxels; });
+    row("showing them as one region, ms", 1, [](auto& f) { return f.oneRegion.show.median(); });
+    row("showing them as 1,000 regions, ms", 1, [](auto& f) { return f.manyRegions.show.median(); });
+    row("a drag step on one region, ms", 1, [](auto& f) { return f.oneRegion.drag.median(); });
+    row("a drag step on 1,000 regions, ms", 1, [](auto& f) { return f.manyRegions.drag.median(); });
+    row("isolating one of 1,000, ms", 2, [](auto& f) { return f.manyRegions.isolate.median(); });
+}
+
+} // namespace
+
+int main()
+{
+    // Large blocks always come fresh from the system, as a plot's first lists do. Left to itself the allocator would
+    // recycle those of earlier rounds, for some sizes and not for others.
+    constexpr int largeBlock = 128 << 10;
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
+
+    const Figures small = measure(128);
+    print(small, measure(256));
+}

@@ -1,0 +1,90 @@
+#include "ShowGraphics.h"
+
+#include <Za/ResultsLegendSettings.h>
+#include <Za/SceneResult.h>
+#include <Zu/Preview.h>
+#include <Zu/View.h>
+
+namespace StandIn {
+
+namespace {
+
+double rounded(double value)
+{
+    return std::round(value * 1000) / 1000;
+}
+
+Json rangeText(const Zs::Units::ComplexUnit& unit, float lowerMetres, float upperMetres)
+{
+    const auto number = [&](float metres) {
+        return unit.reconstructString(Zs::Units::UnitMeter::get()->toInternal(metres),
+                                      Zs::Units::UnitDisplaySettings::get());
+    };
+    return Zs::ToHString(number(lowerMetres) + L" to " + number(upperMetres) + L" " + unit.abbreviation());
+}
+
+void addLegend(const Za::ResultsLegendSettings& legend, Json& data)
+{
+    data["position"] = {legend.left(), legend.top()};
+    data["docked"] = legend.docking() != Za::ResultsLegendSettings::Docking::None;
+    const Za::SceneResultType* type = legend.result() ? legend.result()->activeResultType() : nullptr;
+    if (!type)
+        return;
+    data["title"] = Zs::ToHString(type->name());
+    data["scale"] = rangeText(type->displayUnit(), type->lowerReferentialValue(), type->upperReferentialValue());
+    data["thresholds"] = rangeText(type->displayUnit(), type->lowerThresholdValue(), type->upperThresholdValue());
+    if (const auto& limits = type->significantValues())
+        data["limits"] = rangeText(type->displayUnit(), limits->first, limits->second);
+}
+
+/// Counted from 1 among its siblings; 0 once it has left them.
+std::ptrdiff_t numberOfLeaf(const Zs::Scene::NodePath& path)
+{
+    const auto* parent = path.size() > 1 ? Zs::query<Zs::Scene::GroupNode>(path[path.size() - 2]) : nullptr;
+    if (!parent)
+        return 0;
+    const auto leaf = std::ranges::find(parent->children, path.leaf(), &Zs::StrongRef<Zs::Scene::Node>::get);
+    return leaf == parent->children.end() ? 0 : leaf - parent->children.begin() + 1;
+}
+
+} // namespace
+
+Json colorData(const Zs::Color& color)
+{
+    return {rounded(color.red), rounded(color.green), rounded(color.blue), rounded(color.alpha)};
+}
+
+void addGraphicsData(const Zs::Scene::Node& node, Json& data)
+{
+    const Vrx::Scene::Attributes& attributes = node.attributes();
+    if (attributes.selectability)
+        data["selectable"] = *attributes.selectability;
+    if (attributes.material)
+        data["color"] = colorData(attributes.material->diffuse);
+    if (attributes.result)
+        data["color"] = "by value";
+    if (const auto* geometry = Zs::query<Zs::Scene::GeometryNode>(&node); geometry && geometry->mesh)
+        data["triangles"] = geometry->mesh->triangleCount();
+    if (const auto* reference = Zs::query<Zs::Scene::ReferenceNode>(&node)) {
+        data["region"] = numberOfLeaf(reference->path);
+        if (attributes.occludedEffect)
+            data["color"] = colorData(attributes.occludedEffect->color);
+    }
+    if (const auto* legend = Zs::query<Za::ResultsLegendSettings>(node.subject))
+        addLegend(*legend, data);
+}
+
+std::vector<const Zs::Scene::Node*> overlays()
+{
+    std::vector<const Zs::Scene::Node*> roots;
+    for (const auto scene : {Zu::AdornmentScene::Selection, Zu::AdornmentScene::Highlight}) {
+        const Zs::Scene::GroupNode* root = Zu::AdornerMgr::getSessionAdornerManager()->sceneRoot(scene);
+        if (const auto* faces = Zs::Scene::findFacesChild(root); faces && !faces->children.empty())
+            roots.push_back(root);
+    }
+    for (const auto& fragment : Zu::SceneUtilities::getActiveAssetGraphicView()->viewFragments() | std::views::drop(1))
+        roots.push_back(fragment->viewFragmentNode());
+    return roots;
+}
+
+} // namespace StandIn

@@ -1,0 +1,86 @@
+#include "Extraction.h"
+
+#include "ParallelLoops.h"
+#include "VoxelFaces.h"
+
+#include <numeric>
+
+namespace Za {
+
+using Trelium::MeshCoord;
+using Trelium::MouldResultsExt;
+
+void extractVoxelsGfxData(const MouldResultsExt& results, const MouldResultsExt::EntityGroup& group,
+                          const std::optional<Band>& filter, GfxData& data)
+{
+    constexpr std::size_t grain = 1;
+    const Trelium::VoxelMesh& mesh = *group.voxelMesh;
+    const VoxelGrid grid(mesh);
+    const std::size_t count = group.elements.size();
+    const auto cellOf = [&](std::size_t voxel) { return mesh.coordinate(group.elements[voxel].index); };
+    const auto hasProblem = [&, type = group.problemType](MeshCoord cell) {
+        return results.isVoxelWithProblem(mesh.index(cell), type);
+    };
+
+    data.box = grid.box;
+    data.masks.resizeForOverwrite(count);
+    if (filter) {
+        const auto isShown = [&, band = *filter](MeshCoord cell) {
+            return hasProblem(cell) && isValueInBand(mesh, cell, band.lower, band.upper);
+        };
+        forEachIndex(count, grain,
+                     [&](std::size_t voxel) { data.masks[voxel] = maskInSet(mesh, cellOf(voxel), isShown); });
+    } else {
+        forEachIndex(count, grain,
+                     [&](std::size_t voxel) { data.masks[voxel] = coveredFaces(mesh, cellOf(voxel), hasProblem); });
+    }
+
+    if (!prepareQuads(VertexValues::None, data))
+        return;
+    forEachIndex(count, grain, [&](std::size_t voxel) {
+        if (data.masks[voxel] != FaceMask::AllCovered)
+            addVoxelFaceQuads(grid, voxel, cellOf(voxel), data);
+    });
+}
+
+void extractTrianglesGfxData(const MouldResultsExt& results, const MouldResultsExt::EntityGroup& group, GfxData& data)
+{
+    const std::size_t vertices = 3 * group.elements.size();
+    data.positions.resizeForOverwrite(3 * vertices);
+    data.normals.resizeForOverwrite(3 * vertices);
+    data.values.resizeForOverwrite(0);
+    data.indices.resizeForOverwrite(vertices);
+
+    const auto append = [](float*& out, const Trelium::Vertex& vertex, double factor) {
+        for (const double coordinate : {vertex.X, vertex.Y, vertex.Z})
+            *out++ = float(coordinate * factor);
+    };
+    float* position = data.positions.data();
+    float* normal = data.normals.data();
+    for (const auto& element : group.elements) {
+        const Trelium::Triangle& triangle = results.getTriangle(element.index);
+        for (const Trelium::Vertex& corner : {triangle.pt1(), triangle.pt2(), triangle.pt3()})
+            append(position, corner, centimetresPerMetre);
+        for (std::size_t corner = 0; corner < 3; ++corner)
+            append(normal, triangle.getNormal(corner), 1);
+    }
+    std::iota(data.indices.data(), data.indices.data() + vertices, 0U);
+    data.box = boxAround(data.positions);
+}
+
+Zs::BBox boxAround(std::span<const float> positions)
+{
+    if (positions.size() < 3)
+        return {};
+    std::array low{positions[0], positions[1], positions[2]};
+    std::array high = low;
+    for (; positions.size() >= 3; positions = positions.subspan(3)) {
+        for (std::size_t axis = 0; axis < 3; ++axis) {
+            low[axis] = std::min(low[axis], positions[axis]);
+            high[axis] = std::max(high[axis], positions[axis]);
+        }
+    }
+    return {{low[0], low[1], low[2]}, {high[0], high[1], high[2]}};
+}
+
+} // namespace Za

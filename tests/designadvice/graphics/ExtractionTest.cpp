@@ -1,0 +1,206 @@
+#include "Extraction.h"
+#include "VoxelFaces.h"
+
+#include <gmock/gmock.h>
+#include <tbb/task_arena.h>
+
+#include <random>
+
+namespace {
+
+using namespace Za;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using Trelium::MeshCoord;
+using Trelium::VoxelMesh;
+
+using Cell = std::array<int, 3>;
+using Cells = std::set<Cell>;
+
+/// Cells of 1 by 2 by 4 cm, from this corner.
+const WbGePoint3d origin{-50, 25, 100};
+const WbGeVector3d cellSize{1, 2, 4};
+
+std::shared_ptr<const VoxelMesh> meshOf(MeshCoord size, std::vector<float> values)
+{
+    const WbGePoint3d far = origin + WbGeVector3d{size.X * cellSize.x, size.Y * cellSize.y, size.Z * cellSize.z};
+    const auto metres = [](const WbGePoint3d& p) { return Trelium::Vertex{p.x / 100, p.y / 100, p.z / 100}; };
+    return std::make_shared<VoxelMesh>(Trelium::Box{metres(origin), metres(far)}, size, std::move(values));
+}
+
+/// Thicknesses of 1 to 5, and empty cells. One side is long enough for the grid to be split among threads.
+std::shared_ptr<const VoxelMesh> randomMesh(std::mt19937& random)
+{
+    std::array<std::uint32_t, 3> size{1 + std::uint32_t(random() % 5), 1 + std::uint32_t(random() % 7), 35};
+    std::ranges::shuffle(size, random);
+    const std::size_t cellCount = size[0] * size[1] * size[2];
+    std::vector<float> values(cellCount);
+    for (float& value : values)
+        value = random() % 4 == 0 ? VoxelMesh::emptyValue : float(1 + random() % 5);
+    return meshOf({size[0], size[1], size[2]}, std::move(values));
+}
+
+Cells cellsWhere(const VoxelMesh& mesh, const std::function<bool(float)>& wanted)
+{
+    Cells cells;
+    for (std::uint32_t index = 0; index < mesh.cellCount(); ++index) {
+        if (const MeshCoord cell = mesh.coordinate(index); !std::isnan(mesh.value(cell)) && wanted(mesh.value(cell)))
+            cells.insert({int(cell.X), int(cell.Y), int(cell.Z)});
+    }
+    return cells;
+}
+
+std::size_t exposedFaces(const Cells& cells)
+{
+    std::size_t count = 0;
+    for (const Cell& cell : cells) {
+        for (int face = 0; face < 6; ++face) {
+            Cell neighbour = cell;
+            neighbour[face / 2] += face % 2 == 0 ? -1 : 1;
+            count += cells.contains(neighbour) ? 0 : 1;
+        }
+    }
+    return count;
+}
+
+/// The triangles are the closed, outward-facing surface of exactly those cells.
+void expectSurfaceOf(const Cells& cells, const VoxelMesh& mesh, const GfxData& data)
+{
+    ASSERT_EQ(data.indices.size(), 6 * exposedFaces(cells));
+    ASSERT_EQ(data.positions.size(), 2 * data.indices.size());
+    ASSERT_EQ(data.normals.size(), data.positions.size());
+
+    const auto triple = [](const auto& list, std::size_t vertex) {
+        return WbGeVector3d{list[3 * vertex], list[3 * vertex + 1], list[3 * vertex + 2]};
+    };
+    const auto inCells = [&](std::size_t vertex) {
+        const WbGeVector3d v = triple(data.positions, vertex) - origin.asVector();
+        return WbGeVector3d{v.x / cellSize.x, v.y / cellSize.y, v.z / cellSize.z};
+    };
+    const auto floorOf = [](const WbGeVector3d& v) {
+        return Cell{int(std::floor(v.x)), int(std::floor(v.y)), int(std::floor(v.z))};
+    };
+
+    std::map<std::pair<Cell, Cell>, int> edges;
+    for (std::size_t first = 0; first < data.indices.size(); first += 3) {
+        const std::uint32_t vertex = data.indices[first];
+        const std::array p{inCells(vertex), inCells(data.indices[first + 1]), inCells(data.indices[first + 2])};
+        const WbGeVector3d normal = triple(data.normals, vertex), middle = (p[0] + p[1] + p[2]) * (1.0 / 3);
+        ASSERT_NEAR((p[1] - p[0]).crossProduct(p[2] - p[0]).dotProduct(normal), 1, 1e-3) << "winding";
+
+        const Cell behind = floorOf(middle - normal * 0.5);
+        ASSERT_TRUE(cells.contains(behind) && !cells.contains(floorOf(middle + normal * 0.5))) << "facing";
+        for (std::size_t corner = 0; corner < 3; ++corner) {
+            const WbGeVector3d half{0.5, 0.5, 0.5};
+            const Cell from = floorOf(p[corner] + half), to = floorOf(p[(corner + 1) % 3] + half);
+            edges[std::minmax(from, to)] += from < to ? 1 : -1;
+            if (!data.values.empty()) {
+                ASSERT_EQ(data.values[data.indices[first + corner]],
+                          mesh.value({unsigned(behind[0]), unsigned(behind[1]), unsigned(behind[2])}));
+            }
+        }
+    }
+    EXPECT_TRUE(std::ranges::all_of(edges, [](const auto& edge) { return edge.second == 0; })) << "closed";
+}
+
+const std::vector<std::pair<Band, std::function<bool(float)>>> bands{
+    {{2, 4}, [](float value) { return value >= 2 && value <= 4; }},
+    {{7, 9}, [](float) { return false; }},
+    {{4, 2}, [](float value) { return value != 3; }},
+    {{3, 3}, [](float) { return true; }},
+    {Band::nothing(), [](float) { return false; }},
+};
+
+TEST(Extraction, AgreesWithBruteForceOnRandomGrids)
+{
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937 random(seed);
+        const auto mesh = randomMesh(random);
+
+        GfxData data; // reused throughout, so that anything stale would show
+        extractSurfaceGfxData(*mesh, data);
+        expectSurfaceOf(cellsWhere(*mesh, [](float) { return true; }), *mesh, data);
+        EXPECT_EQ(3 * data.values.size(), data.positions.size());
+
+        const auto hasProblem = [](float value) { return value < 5; };
+        Trelium::MouldResultsExt results(mesh);
+        Trelium::MouldResultsExt::Region region;
+        for (const Cell& cell : cellsWhere(*mesh, hasProblem))
+            region.push_back({mesh->index({unsigned(cell[0]), unsigned(cell[1]), unsigned(cell[2])}), 0});
+        const auto group = results.addGroups(Trelium::ProblemType::Undercut, {region}).front();
+        extractVoxelsGfxData(results, *group, std::nullopt, data);
+        expectSurfaceOf(cellsWhere(*mesh, hasProblem), *mesh, data);
+        EXPECT_TRUE(data.values.empty());
+
+        std::vector<MeshCoord> filled;
+        for (const auto& band : bands) {
+            extractCappingSurfaceGfxData(*mesh, band.first, filled, data);
+            expectSurfaceOf(cellsWhere(*mesh, band.second), *mesh, data);
+            extractVoxelsGfxData(results, *group, band.first, data);
+            expectSurfaceOf(cellsWhere(*mesh, [&](float v) { return hasProblem(v) && band.second(v); }), *mesh, data);
+            EXPECT_LT(data.box.minimum().distanceTo(origin), 1e-4);
+        }
+    }
+}
+
+TEST(Extraction, IsTheSameOnOneThreadAsOnMany)
+{
+    constexpr unsigned seed = 7;
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    std::vector<float> values(40 * 33 * 21);
+    for (float& value : values)
+        value = random() % 8 == 0 ? VoxelMesh::emptyValue : float(random() % 100);
+    const auto mesh = meshOf({40, 33, 21}, values);
+
+    const auto extractOn = [&](int threads) {
+        std::array<GfxData, 2> data;
+        std::vector<MeshCoord> filled;
+        tbb::task_arena(threads).execute([&] {
+            extractSurfaceGfxData(*mesh, data[0]);
+            extractCappingSurfaceGfxData(*mesh, {5, 95}, filled, data[1]);
+        });
+        return data;
+    };
+    const auto one = extractOn(1), many = extractOn(tbb::task_arena::automatic);
+    for (std::size_t pass = 0; pass < 2; ++pass) {
+        EXPECT_TRUE(std::ranges::equal(one[pass].positions, many[pass].positions));
+        EXPECT_TRUE(std::ranges::equal(one[pass].normals, many[pass].normals));
+        EXPECT_TRUE(std::ranges::equal(one[pass].values, many[pass].values));
+        EXPECT_TRUE(std::ranges::equal(one[pass].indices, many[pass].indices));
+    }
+}
+
+TEST(Extraction, AGridWithoutCellsGivesEmptyLists)
+{
+    const auto mesh = meshOf({3, 0, 2}, {});
+    GfxData data;
+    std::vector<MeshCoord> filled;
+    extractSurfaceGfxData(*mesh, data);
+    extractCappingSurfaceGfxData(*mesh, {0, 1}, filled, data);
+    EXPECT_TRUE(data.masks.empty() && data.positions.empty() && data.indices.empty());
+    EXPECT_THAT(std::span(data.quadOffsets.begin(), data.quadOffsets.end()), testing::SizeIs(1));
+    EXPECT_EQ(data.quadOffsets[0], 0U);
+}
+
+TEST(Extraction, TrianglesAreScaledButTheirNormalsAreNot)
+{
+    const Trelium::Triangle unused({}, {}), used({{{0.01, 0, 0}, {0, 0.02, 0}, {0, 0, -0.04}}}, {0, 0.6, 0.8});
+    Trelium::MouldResultsExt results(nullptr, {unused, used});
+    const auto groups = results.addGroups(Trelium::ProblemType::DraftAngle, {{{1, 0}}, {}});
+    const auto listOf = [](const auto& list) { return std::vector(list.begin(), list.end()); };
+
+    GfxData data;
+    extractTrianglesGfxData(results, *groups[0], data);
+    EXPECT_THAT(listOf(data.positions), ElementsAre(1, 0, 0, 0, 2, 0, 0, 0, -4));
+    EXPECT_THAT(listOf(data.normals), ElementsAre(0, 0.6F, 0.8F, 0, 0.6F, 0.8F, 0, 0.6F, 0.8F));
+    EXPECT_THAT(listOf(data.indices), ElementsAre(0, 1, 2));
+    EXPECT_EQ(data.box.minimum(), (WbGePoint3d{0, 0, -4}));
+    EXPECT_EQ(data.box.maximum(), (WbGePoint3d{1, 2, 0}));
+
+    extractTrianglesGfxData(results, *groups[1], data);
+    EXPECT_TRUE(data.positions.empty() && data.box.isEmpty());
+}
+
+} // namespace

@@ -136,7 +136,8 @@ WbGePlane loadPlane(const Field& field)
 
 StrongRef<Sketch> loadSketch(const Field& field)
 {
-    field.allow({"name", "origin", "normal", "xAxis", "visible", "points", "lines", "profiles"});
+    field.allow({"name", "origin", "normal", "xAxis", "visible", "points", "centerPoints", "projectedPoints", "lines",
+                 "profiles"});
     auto sketch = makeNamed<Sketch>(field["name"].name());
     const WbGePlane plane = loadPlane(field);
     const WbGeVector3d& z = plane.normal();
@@ -154,6 +155,10 @@ StrongRef<Sketch> loadSketch(const Field& field)
     };
     for (const auto& [name, position] : field.members("points"))
         addPoint(name, position);
+    for (const auto& [name, position] : field.members("centerPoints"))
+        addPoint(name, position)->isCenterPoint(true);
+    for (const auto& [name, position] : field.members("projectedPoints"))
+        addPoint(name, position)->isProjected(true);
     for (const auto& [name, ends] : field.members("lines")) {
         ends.allow({"from", "to"});
         const auto line = makeNamed<Line3D>(Zs::ToIString(name));

@@ -44,9 +44,26 @@ Zu::InteractiveCommand& Dialog::command() const
     return *runningDialog();
 }
 
+bool Dialog::hasPanel() const
+{
+    return shownPanel() != nullptr;
+}
+
+Zu::DesignAdvicePanel& Dialog::panel() const
+{
+    if (!hasPanel())
+        throw Refusal("no panel is open");
+    return *shownPanel();
+}
+
 std::vector<Zu::CommandInputBase*> Dialog::inputs() const
 {
-    return isOpen() ? command().commandInputSet()->inputs() : std::vector<Zu::CommandInputBase*>();
+    std::vector<Zu::CommandInputBase*> all;
+    if (isOpen())
+        all = command().commandInputSet()->inputs();
+    if (hasPanel())
+        std::ranges::copy(panel().commandInputSet()->inputs(), std::back_inserter(all));
+    return all;
 }
 
 Zu::CommandInputBase& Dialog::find(const std::string& key) const

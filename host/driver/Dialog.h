@@ -2,17 +2,19 @@
 
 #include "base/Run.h"
 
-#include <Zu/Command.h>
+#include <Zu/Panel.h>
 
 namespace StandIn {
 
-/// What the user sees of the open dialog. A key is an Info key; "KEY@2" is the cell of that key in a table's second
-/// row. Everything refuses an unknown key, or the lack of a dialog.
+/// What the user sees of the open dialog and of the panel. A key is an Info key; "KEY@2" is the cell of that key in a
+/// table's second row. Everything refuses an unknown key, or the lack of a dialog.
 class Dialog {
 public:
     bool isOpen() const;
     Zu::InteractiveCommand& command() const;
-    /// Those of the open dialog, in the order made.
+    bool hasPanel() const;
+    Zu::DesignAdvicePanel& panel() const;
+    /// Those of the open dialog, then those of the panel, in the order made.
     std::vector<Zu::CommandInputBase*> inputs() const;
 
     /// Where a key repeats, the input that the user can reach.

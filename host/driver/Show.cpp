@@ -5,8 +5,12 @@
 #include "model/Names.h"
 #include "model/RuleFields.h"
 
-#include <Zu/LayoutInputs.h>
+#include <Zs/Resources.h>
+#include <Zu/BackgroundWork.h>
+#include <Zu/CustomWidgets.h>
 #include <Zu/ValueInputs.h>
+
+#include <regex>
 
 namespace StandIn {
 
@@ -58,6 +62,11 @@ std::string quantityText(double value, Zs::Units::Dimension dimension)
     return unit ? ToHString(unit->format(value)) : std::to_string(std::lround(value));
 }
 
+std::wstring shortName(const Zs::ImageSetResource& image)
+{
+    return image.name().substr(image.name().rfind(L'/') + 1);
+}
+
 std::string inputLine(const Zu::CommandInputBase& input)
 {
     std::wstring line = input.info()->name();
@@ -65,6 +74,8 @@ std::string inputLine(const Zu::CommandInputBase& input)
         line += L": " + text;
     if (const auto* real = Zs::query<Zu::RealValueCommandInput>(&input); real && real->text() != real->valueText())
         line += L" = " + real->valueText();
+    if (input.imageInfo())
+        line += L" <" + shortName(*input.imageInfo()) + L">";
     if (!input.enabled())
         line += L" (disabled)";
     else if (!input.valid())
@@ -81,21 +92,78 @@ bool isFiller(const Zu::CommandInputBase& input)
            input.read().text == input.info()->name();
 }
 
+/// A cell's text, or else the picture on it.
+std::wstring cellText(const Zu::CommandInputBase& cell)
+{
+    const auto* list = Zs::query<Zu::DropDownValueCommandInput>(&cell);
+    const Zu::Info* shown = list ? list->selectedItem() : cell.info();
+    const std::wstring text = cell.read().text;
+    return text.empty() && shown && shown->icon() ? L"<" + shortName(*shown->icon()) + L">" : text;
+}
+
+void addRows(const Zu::TableCommandInput& table, const std::string& indent, Shown& shown)
+{
+    std::map<int, std::vector<std::wstring>> rows;
+    for (const Zu::CommandInputBase* cell : table.children()) {
+        if (!cell->visible())
+            continue;
+        shown.data["inputs"].push_back(inputData(*cell));
+        rows[table.cellOf(cell)->row].push_back(cellText(*cell) + (cell->enabled() ? L"" : L" (disabled)"));
+    }
+    for (const auto& [row, cells] : rows)
+        shown.text += indent + ToHString(join(cells, L" | ")) + "\n";
+}
+
+/// Rich text as plain lines.
+void addWidget(const Zu::CustomWidgetCommandInput& input, const std::string& indent, Shown& shown)
+{
+    std::string text = std::regex_replace(ToHString(input.read().text), std::regex("\n|(<br/>)+"), "\n" + indent);
+    shown.text += indent + std::regex_replace(text, std::regex("</?b>"), "") + "\n";
+}
+
 void addInput(const Zu::CommandInputBase& input, std::string indent, Shown& shown)
 {
     const auto* bar = Zs::query<Zu::TabBarCommandInput>(input.parent());
     if (!input.visible() || isFiller(input) || (bar && bar->currentTab() != &input))
         return;
     shown.data["inputs"].push_back(inputData(input));
-    if (!bar && !Zs::query<Zu::TableCommandInput>(&input)) {
+    const auto* table = Zs::query<Zu::TableCommandInput>(&input);
+    if (table && input.commandInputSet()->command()->isPanel())
+        return addRows(*table, indent, shown);
+    if (const auto* widget = Zs::query<Zu::CustomWidgetCommandInput>(&input))
+        return addWidget(*widget, indent, shown);
+    if (!bar && !table) {
         shown.text += indent + inputLine(input) + "\n";
         indent += "  ";
     }
     const auto* group = Zs::query<Zu::CommandInputGroup>(&input);
     if (group && group->isGroupCollapsed())
         return;
-    for (const Zu::CommandInputBase* child : input.children())
-        addInput(*child, indent, shown);
+    for (const Zu::CommandInputBase* child : input.children()) {
+        if (child->parent() == &input) // a table's cell may have been added to the tab as well
+            addInput(*child, indent, shown);
+    }
+}
+
+Shown showInputsOf(Zu::InteractiveCommandBase& command)
+{
+    const std::string title = ToHString(command.uiData()->title);
+    Shown shown{{{"title", title}, {"inputs", Json::array()}}, title + "\n"};
+    for (const Zu::CommandInputBase* input : command.commandInputSet()->inputs()) {
+        if (!input->parent())
+            addInput(*input, "  ", shown);
+    }
+    return shown;
+}
+
+Shown showPanel(Zu::DesignAdvicePanel& panel)
+{
+    Shown shown = showInputsOf(panel);
+    const Zu::ProgressBar& bar = *Zu::ProgressBar::get();
+    shown.data["progress"] = bar.isEnabled() ? toJson(bar.format) : Json();
+    if (bar.isEnabled())
+        shown.text += "  " + ToHString(bar.format) + "\n";
+    return shown;
 }
 
 void addFeature(const Za::DesignCapture::DcFeature& feature, Shown& shown)
@@ -183,14 +251,11 @@ Shown showInput(const std::string& key)
 Shown showDialog()
 {
     const Dialog dialog;
-    const std::string title = ToHString(dialog.command().uiData()->title);
-    Shown shown{
-        {{"title", title}, {"inputs", Json::array()}, {"problems", dialog.problems()}, {"ok", dialog.canCommit()}},
-        title + "\n"};
-    for (const Zu::CommandInputBase* input : dialog.inputs()) {
-        if (!input->parent())
-            addInput(*input, "  ", shown);
-    }
+    if (!dialog.isOpen() && dialog.hasPanel())
+        return showPanel(dialog.panel());
+    Shown shown = showInputsOf(dialog.command());
+    shown.data["problems"] = dialog.problems();
+    shown.data["ok"] = dialog.canCommit();
     for (const Zs::Status::Entry& entry : dialog.command().reportedStatus().entries())
         shown.text += "  ! " + ToHString(entry.text) + "\n";
     if (!dialog.canCommit())

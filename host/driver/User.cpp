@@ -5,12 +5,14 @@
 #include "model/RuleFields.h"
 #include "ui/Prompts.h"
 #include "ui/Settle.h"
+#include "ui/Workers.h"
 
 #include <Za/QuorvinCmd.h>
 #include <Za/RulesCmdInput.h>
 #include <ZaClientBrevanta/CyclicState.h>
 #include <Zs/Application.h>
-#include <Zu/SelectionInput.h>
+#include <Zu/BackgroundWork.h>
+#include <Zu/SelectCmd.h>
 #include <Zu/ValueInputs.h>
 
 namespace StandIn {
@@ -116,18 +118,27 @@ void User::selectInView(const Paths& paths) const
         if (!Zu::SelectionMgr::activeSessionSelectionMgr()->selectionState()->accepts(*selections.back()))
             throw Refusal(text + " cannot be picked now");
     }
-    perform([&] {
-        Zu::SelectionMgr::activeSessionSelectionSet()->clear();
-        for (const auto& each : selections)
-            Zu::SelectionMgr::activeSessionSelectionSet()->add(each);
-    });
+    Zu::CommandBase* active = Zu::CommandMgr::getActiveCommandManager()->activeCommand();
+    perform([&] { Zs::query<Zu::Commands::SelectCmd>(active)->selectAnew(selections); });
 }
 
 void User::activate(const std::string& occurrence) const
 {
     if (!Zs::query<Zs::Comp::ComponentInstance>(path(occurrence).leaf()))
         throw Refusal(occurrence + " is no occurrence");
-    design().activeOccurrencePath(Zs::Comp::OccurrencePath(path(occurrence)));
+    perform([&] { design().activeOccurrencePath(Zs::Comp::OccurrencePath(path(occurrence))); });
+}
+
+void User::leave(Place place) const
+{
+    design();
+    perform([place] {
+        Zu::CommandMgr::getActiveCommandManager()->endActiveCommand();
+        if (place == Place::Document)
+            Zs::DocumentEventSource::get()->fire(&Zs::DocumentEventSite::documentDeactivate);
+        else
+            Zu::EnvironmentEventSource::get()->fire(&Zu::EnvironmentEventSite::environmentDeactivate);
+    });
 }
 
 void User::reshape(const std::string& text, const Json& shape) const
@@ -159,9 +170,11 @@ void User::start(const std::string& id) const
         throw Refusal("there is no command " + id);
     design();
     const bool isMenuEntry = Zs::query<Za::DcFeatureEditCommandDef>(definition);
-    if (!definition->onIsVisible() || (isMenuEntry && !definition->onAddToContextMenu(nullptr)))
+    Zu::ButtonControl& button = definition->inputControl();
+    if (!button.visible() || !button.enabled() || (isMenuEntry && !definition->onAddToContextMenu(nullptr)))
         throw Refusal(id + " is not offered");
-    perform([&] { definition->onClicked(); });
+    button.accessPoint(isMenuEntry ? "Menu" : "Button");
+    perform([&] { button.click(); });
 }
 
 std::vector<std::string> User::contextMenu() const
@@ -200,10 +213,11 @@ void User::cancel() const
 void User::press(Zu::Key key) const
 {
     perform([&] {
+        const bool cancels = key == Zu::Key::Escape && Zu::HotKeyMgr::get()->escapeCancels();
         Zu::KeyEvent event(key);
         Zu::KeyEventSource::get()->fire(&Zu::KeyEventSite::keyPress, &event);
         Zu::KeyEventSource::get()->fire(&Zu::KeyEventSite::keyRelease, &event);
-        if (dialog.isOpen() && key == Zu::Key::Escape)
+        if (dialog.isOpen() && cancels)
             dialog.command().cancelAndEndCommand();
         else if (dialog.isOpen() && key == Zu::Key::Enter && dialog.canCommit())
             dialog.command().commit();
@@ -254,7 +268,26 @@ void User::clickMarker(const std::string& key, std::size_t index) const
 void User::resizeDialog(int width, int height) const
 {
     constexpr int screen = 10000;
-    perform([&] { dialog.command().resizeDialog({std::min(width, screen), std::min(height, screen)}); });
+    const Zs::Size2 size{std::min(width, screen), std::min(height, screen)};
+    if (!dialog.isOpen() && dialog.hasPanel())
+        return perform([&] { dialog.panel().resizeDialog(size); });
+    perform([&] { dialog.command().resizeDialog(size); });
+}
+
+void User::hover(const std::string& key) const
+{
+    Zu::CommandInputSet* inputs = dialog.panel().commandInputSet();
+    perform([&] { key.empty() ? inputs->hover(nullptr) : dialog.find(key).hover(); });
+}
+
+void User::closePanel() const
+{
+    perform([&] { dialog.panel().onPanelCloseClicked(); });
+}
+
+void User::wait() const
+{
+    perform(waitForWorkers);
 }
 
 void User::addRule(const std::string& name, const RuleValues& values) const

@@ -16,6 +16,8 @@ public:
     /// The values of a rule by their names, as texts: {"thickness", "2 mm"}. "name" renames.
     using RuleValues = std::vector<std::pair<std::string, std::string>>;
 
+    enum class Place { Document, Environment };
+
     /// Runs any gesture, then settles. Fails if a prompt went unanswered.
     static void perform(const std::function<void()>& gesture);
 
@@ -30,6 +32,8 @@ public:
     void selectInView(const Paths& paths) const;
     /// Edits an occurrence in place.
     void activate(const std::string& occurrence) const;
+    /// Switches to another document or environment, and back.
+    void leave(Place place) const;
     /// Gives a body another "shape", as a design file would describe it.
     void reshape(const std::string& body, const Json& shape) const;
     /// Deletes a body, a sketch, something in a sketch, or work geometry.
@@ -57,6 +61,13 @@ public:
     /// Of a cyclic-state input, counted from 0.
     void clickMarker(const std::string& key, std::size_t index) const;
     void resizeDialog(int width, int height) const;
+
+    // The panel.
+    /// The empty key moves the pointer off the inputs.
+    void hover(const std::string& key) const;
+    void closePanel() const;
+    /// Until the worker threads have ended.
+    void wait() const;
 
     // The rules widget of the open dialog.
     void addRule(const std::string& name, const RuleValues& values = {}) const;

@@ -31,6 +31,8 @@ Gesture gestures[] = {
      [](const User&, const Words& words) { Viewer().pickRegion(words.integer(0)); }},
     {L"View", L"Unpick", L"REGION", L"Unpicks a problem region",
      [](const User&, const Words& words) { Viewer().unpickRegion(words.integer(0)); }},
+    {L"View", L"Orbit", L"X Y Z", L"Turns the view to look along a direction",
+     [](const User&, const Words& words) { Viewer().orbit({words.number(0), words.number(1), words.number(2)}); }},
     {L"View", L"Resize", L"WIDTH HEIGHT", L"Resizes the graphics view",
      [](const User&, const Words& words) { Viewer().resize({words.integer(0), words.integer(1)}); }},
     {L"View", L"ResetLayout", L"", L"Asks for the window's default layout",

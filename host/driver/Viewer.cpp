@@ -2,6 +2,7 @@
 
 #include "User.h"
 
+#include <Zu/Interaction.h>
 #include <Zu/Session.h>
 
 namespace StandIn {
@@ -176,6 +177,9 @@ Zs::Point2 Viewer::pointOn(LegendPart part) const
     const auto* handle = lower ? settings.lowerThresholdHandle() : settings.upperThresholdHandle();
     if (!handle)
         throw Refusal("the legend has no such handle");
+    const auto* onTop = settings.lowerThresholdHandle();
+    if (part == UpperHandle && onTop && onTop->handleRect().contains(handle->handleRect().centre()))
+        throw Refusal("the lower handle covers the upper one");
     return toScreen((part == LowerHandle || part == UpperHandle ? handle->handleRect() : handle->valueRect()).centre());
 }
 
@@ -186,6 +190,22 @@ void Viewer::dragThreshold(LegendPart handle, float value) const
     const Zs::Point2 from = pointOn(handle);
     if (!drag(from, {{from.x, toScreen({0, legend().heightOf(value)}).y}}))
         throw Refusal("the handle cannot be dragged");
+}
+
+void Viewer::orbit(const WbGeVector3d& direction) const
+{
+    const auto tell = [](Zu::InteractionEvent::Interaction interaction) {
+        Zu::InteractionEvent event(interaction);
+        Zu::InteractionEventSource::get()->fire(&Zu::InteractionEventSite::onInteractionEvent, &event);
+    };
+    Zs::Scene::Camera* camera = view().getModelViewFragment()->camera();
+    if (direction.isZeroLength())
+        throw Refusal("that is no direction");
+    User::perform([&] {
+        tell(Zu::InteractionEvent::Interaction::OrbitBegin);
+        camera->direction(direction.normal());
+        tell(Zu::InteractionEvent::Interaction::OrbitEnd);
+    });
 }
 
 void Viewer::resize(Zs::Size2 size) const

@@ -32,6 +32,8 @@ public:
     void dragThreshold(LegendPart handle, float value) const;
 
     // The window.
+    /// Turns the view to look along a direction.
+    void orbit(const WbGeVector3d& direction) const;
     void resize(Zs::Size2 size) const;
     void resetLayout() const;
     /// Moves to the other half of a split window, or back to the design's view.

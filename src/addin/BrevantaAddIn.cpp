@@ -1,12 +1,17 @@
+#include "BossCommandDef.h"
+#include "DesignAdviceCmdDef.h"
 #include "Export.h"
+#include "LipCommandDef.h"
 #include "PFUploadMgr.h"
 #include "RemovePlasticRuleCommand.h"
 #include "Resources.h"
 #include "RestCommandDef.h"
 #include "RulesCommand.h"
+#include "SnapFitCommandDef.h"
 #include "SpecifyPlasticRuleCommand.h"
 #include "SwitchPlasticRuleCommand.h"
 #include "Texts.h"
+#include "ThreadPool.h"
 
 #include <Zs/AddIn.h>
 #include <Zu/HUD.h>
@@ -33,6 +38,8 @@ class BrevantaAddIn : public Zs::IExtensionUIAddIn, public Zu::ApplicationEventS
 
     void stop() override
     {
+        designAdviceDefinition.destroyPanel(); // the panel's Infos do not last until the library's end
+        Za::endParallelThreads();
         sessionEvents.reset();
         applicationEvents.reset();
     }
@@ -50,14 +57,22 @@ private:
 
     Za::PFUploadMgr uploadMgr;
 
+    Za::BossCommandDef bossDefinition;
+    Za::SnapFitCommandDef snapFitDefinition;
     Za::RestCommandDef restDefinition;
+    Za::LipCommandDef lipDefinition;
 
+    Za::DcBossEditCommandDef bossEditDefinition;
+    Za::DcSnapFitEditCommandDef snapFitEditDefinition;
     Za::DcRestEditCommandDef restEditDefinition;
+    Za::DcLipEditCommandDef lipEditDefinition;
 
     Za::RulesCommandDef rulesDefinition;
     Za::SpecifyPlasticRuleCommandDef specifyRuleDefinition;
     Za::SwitchPlasticRuleCommandDef switchRuleDefinition;
     Za::RemovePlasticRuleCommandDef removeRuleDefinition;
+
+    Za::DesignAdviceCmdDef designAdviceDefinition;
 
     Zs::Cleanup sessionEvents;
     Zs::Cleanup applicationEvents;

@@ -12,6 +12,14 @@ void addTranslatorPairs(const DesignCapture::DcParameters& parameters, Translato
     }
 }
 
+DesignCapture::DcParameters editableParameters(DesignCapture::DcParameters parameters)
+{
+    std::erase_if(parameters, [](const auto& parameter) {
+        return !parameter || parameter->isDriven() || !DesignCapture::PfParameterHelper::parameterAvailable(*parameter);
+    });
+    return parameters;
+}
+
 Zu::TranslatorPtr makeTranslator(TranslatorPairs pairs)
 {
     return pairs.empty() ? nullptr : Zu::CommandExpressionTranslator::make(std::move(pairs));

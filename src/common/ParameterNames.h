@@ -12,6 +12,9 @@ using TranslatorPairs = Zu::CommandExpressionTranslator::Pairs;
 /// Appends both names of each parameter that has both.
 void addTranslatorPairs(const DesignCapture::DcParameters& parameters, TranslatorPairs& pairs);
 
+/// Those that are available and follow the dialog.
+DesignCapture::DcParameters editableParameters(DesignCapture::DcParameters parameters);
+
 /// Null without pairs.
 Zu::TranslatorPtr makeTranslator(TranslatorPairs pairs);
 

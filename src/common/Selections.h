@@ -9,73 +9,34 @@ namespace Za {
 template <class Kind>
 using Refs = std::vector<Zs::StrongRef<Kind>>;
 
-/// The first selection of that kind along the chain of selections that wrap each other.
-template <class Kind>
-Zs::StrongRef<Kind> resolve(Zs::Selection* selection)
-{
-    while (selection && !Zs::query<Kind>(selection))
-        selection = selection->wrapped.get();
-    return Zs::query<Kind>(selection);
-}
+// The first selection of the kind along the chain of selections that wrap each other.
+Zs::StrongRef<Zs::Selection> resolveSelection(Zs::Selection* selection);
+Zs::StrongRef<Zs::LogicalSelection> resolveLogicalSelection(Zs::Selection* selection);
+Zs::StrongRef<Zs::BREP::EdgeSelection> resolveEdgeSelection(Zs::Selection* selection);
+Zs::StrongRef<Zs::BREP::FaceSelection> resolveFaceSelection(Zs::Selection* selection);
+Zs::StrongRef<Zs::BREP::VertexSelection> resolveVertexSelection(Zs::Selection* selection);
+Zs::StrongRef<Zs::Geometry::SketchCurveSelection> resolveSketchCurveSelection(Zs::Selection* selection);
+Zs::StrongRef<Zs::Geometry::SketchPointSelection> resolveSketchPointSelection(Zs::Selection* selection);
+Zs::StrongRef<SKs::Geometry::ProfileSelection> resolveProfileSelection(Zs::Selection* selection);
 
-namespace Detail {
+// Every selection of the kind, in the input's order, looking through wrapping selections. A group that is of the kind
+// is taken whole; any other gives those of its members that are. What is reached twice is listed twice.
+Refs<Zs::Selection> collectSelections(const Zu::SelectionCommandInput* input);
+Refs<Zs::LogicalSelection> collectLogicalSelections(const Zu::SelectionCommandInput* input);
+Refs<Zs::BREP::EdgeSelection> collectEdgeSelections(const Zu::SelectionCommandInput* input);
+Refs<Zs::BREP::FaceSelection> collectFaceSelections(const Zu::SelectionCommandInput* input);
+Refs<Zs::BREP::BodySelection> collectBodySelections(const Zu::SelectionCommandInput* input);
+Refs<Zs::Geometry::SketchSelection> collectSketchSelections(const Zu::SelectionCommandInput* input);
+Refs<Zs::Geometry::SketchPointSelection> collectSketchPointSelections(const Zu::SelectionCommandInput* input);
+Refs<SKs::Geometry::ProfileSelection> collectProfileSelections(const Zu::SelectionCommandInput* input);
 
-/// A group that is of the kind is taken whole; any other gives those of its members that are themselves of the kind.
-template <class Kind>
-Refs<Kind> gather(const Zu::SelectionCommandInput* input, bool unwrap)
-{
-    Refs<Kind> found;
-    if (!input)
-        return found;
-    for (const auto& selection : input->selectionSet().selections()) {
-        const auto* group = Zs::query<Zs::GroupSelection>(selection);
-        if (!group || Zs::query<Kind>(selection)) {
-            found.push_back(unwrap ? resolve<Kind>(selection.get()) : Zs::query<Kind>(selection));
-            continue;
-        }
-        for (const auto& member : group->members())
-            found.emplace_back(Zs::query<Kind>(member));
-    }
-    std::erase(found, Zs::StrongRef<Kind>());
-    return found;
-}
-
-} // namespace Detail
-
-/// Every selection of that kind, in the input's order, looking through wrapping selections. What is reached twice is
-/// listed twice.
-template <class Kind>
-Refs<Kind> collect(const Zu::SelectionCommandInput* input)
-{
-    return Detail::gather<Kind>(input, /*unwrap=*/true);
-}
-
-/// The first selection that is itself of that kind; empty when there is none.
-template <class Kind>
-Zs::StrongRef<Kind> findFirst(const Zu::SelectionCommandInput* input)
-{
-    const Refs<Kind> found = Detail::gather<Kind>(input, /*unwrap=*/false);
-    return found.empty() ? Zs::StrongRef<Kind>() : found.front();
-}
-
-constexpr auto resolveSelection = resolve<Zs::Selection>;
-constexpr auto resolveLogicalSelection = resolve<Zs::LogicalSelection>;
-constexpr auto resolveEdgeSelection = resolve<Zs::BREP::EdgeSelection>;
-constexpr auto resolveFaceSelection = resolve<Zs::BREP::FaceSelection>;
-constexpr auto resolveSketchPointSelection = resolve<Zs::Geometry::SketchPointSelection>;
-constexpr auto resolveProfileSelection = resolve<SKs::Geometry::ProfileSelection>;
-
-constexpr auto collectSelections = collect<Zs::Selection>;
-constexpr auto collectLogicalSelections = collect<Zs::LogicalSelection>;
-constexpr auto collectEdgeSelections = collect<Zs::BREP::EdgeSelection>;
-constexpr auto collectFaceSelections = collect<Zs::BREP::FaceSelection>;
-constexpr auto collectSketchPointSelections = collect<Zs::Geometry::SketchPointSelection>;
-constexpr auto collectProfileSelections = collect<SKs::Geometry::ProfileSelection>;
-
-constexpr auto findFirstLogicalSelection = findFirst<Zs::LogicalSelection>;
-constexpr auto findFirstBodySelection = findFirst<Zs::BREP::BodySelection>;
-constexpr auto firstBodySelection = findFirstBodySelection;
-constexpr auto findFirstComponentInstanceSelection = findFirst<Zs::Comp::ComponentInstanceSelection>;
+// The first selection or group member that is itself of the kind; empty when there is none.
+Zs::StrongRef<Zs::LogicalSelection> findFirstLogicalSelection(const Zu::SelectionCommandInput* input);
+Zs::StrongRef<Zs::BREP::BodySelection> findFirstBodySelection(const Zu::SelectionCommandInput* input);
+Zs::StrongRef<Zs::BREP::BodySelection> firstBodySelection(const Zu::SelectionCommandInput* input);
+Zs::StrongRef<Zs::Geometry::SketchPointSelection> firstSketchPointSelection(const Zu::SelectionCommandInput* input);
+Zs::StrongRef<Zs::Comp::ComponentInstanceSelection>
+findFirstComponentInstanceSelection(const Zu::SelectionCommandInput* input);
 
 template <class Kind>
 Kind* leafAs(const Zs::ObjectPath& path)

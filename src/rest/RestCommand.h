@@ -5,6 +5,7 @@
 #include "SnapIncrements.h"
 
 #include <Za/RestRequest.h>
+#include <Zu/ChainSelection.h>
 #include <Zu/LayoutInputs.h>
 
 namespace Za {

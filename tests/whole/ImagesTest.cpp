@@ -83,8 +83,11 @@ TEST_F(Images, EveryAccessorAndEveryInfoGivesAReadableFile)
     for (const Scenario& scenario : scenarios()) {
         play(scenario.open);
         play(scenario.fill);
-        // Items, diagrams and tool clips change with the choices.
-        for (Zu::CommandInputBase* input : dialog.inputs()) {
+        // Items, diagrams and tool clips change with the choices, and a choice may take inputs away.
+        const auto inputs = dialog.inputs();
+        for (const auto& input : std::vector<Zs::PassiveRef<Zu::CommandInputBase>>(inputs.begin(), inputs.end())) {
+            if (!input)
+                continue;
             for (const std::wstring& item : input->read().itemKeys) {
                 play({"-Inputs.Set " + Zs::ToHString(input->key() + L" \"" + item + L"\"")});
                 EXPECT_THAT(missingImages(), IsEmpty()) << scenario;

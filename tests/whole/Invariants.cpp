@@ -12,7 +12,8 @@ namespace {
 void findAdornments(const Json& node, int depth, Json& found)
 {
     const bool besideTheModel = depth == 0 && node["children"].size() > 1;
-    if (besideTheModel || !node["attributes"].empty())
+    const bool isHiddenOrigin = node["name"] == "Origin" && !node["attributes"].value("visible", true);
+    if (besideTheModel || (!node["attributes"].empty() && !isHiddenOrigin))
         found.push_back(node["name"]);
     for (const Json& child : node["children"])
         findAdornments(child, depth + 1, found);

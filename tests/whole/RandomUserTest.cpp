@@ -96,7 +96,9 @@ public:
         if (line.starts_with("Host.Set holdSettling"))
             held = line.ends_with("true");
         if (!held && StandIn::Dialog().inputs().empty()) {
-            EXPECT_EQ(borrowed(), atRest);
+            Json state = borrowed();
+            state["live"].erase("subscription to an entity"); // a closed panel goes on watching its body and rule
+            EXPECT_EQ(state, atRest);
         }
     }
 

@@ -14,6 +14,13 @@ struct WbGeContext {
 
 class WbGeMatrix3d;
 
+struct WbGeVector2d {
+    double x = 0, y = 0;
+
+    /// From the first axis, in [0, 2π). What falls short of a full turn by rounding alone is 0, as is the zero vector.
+    double angle() const;
+};
+
 /// As throughout the geometry library, operations named by a verb change the object and return it.
 struct WbGeVector3d {
     double x = 0, y = 0, z = 0;
@@ -33,6 +40,8 @@ struct WbGeVector3d {
     WbGeVector3d crossProduct(const WbGeVector3d& v) const;
     double length() const;
     bool isZeroLength(const WbGeTol& tolerance = WbGeContext::gTol) const { return length() <= tolerance.equalVector; }
+    /// Either way round. The zero vector is parallel to every other.
+    bool isParallelTo(const WbGeVector3d& v) const { return normal().crossProduct(v.normal()).isZeroLength(); }
     /// The unit vector; a zero vector stays zero.
     WbGeVector3d normal() const;
     /// A unit vector at right angles to this one.

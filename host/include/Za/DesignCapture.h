@@ -29,6 +29,16 @@ using DcParameter = Zs::Parameters::Parameter;
 using DcDoubleParameter = DcParameter;
 using DcParameters = std::vector<Zs::StrongRef<DcParameter>>;
 
+namespace PfParameterHelper {
+
+/// Expressions can still name it.
+inline bool parameterAvailable(const DcParameter& parameter)
+{
+    return parameter.isAlive();
+}
+
+} // namespace PfParameterHelper
+
 /// What the data of every feature request holds beside its values: the parameters that the last parametric execution
 /// made of them.
 struct FeatureData {

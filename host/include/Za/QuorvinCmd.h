@@ -3,6 +3,11 @@
 #include <Za/Design.h>
 #include <Zu/Command.h>
 
+namespace Zu {
+class CommandExpressionTranslator;
+class RealValueCommandInput;
+} // namespace Zu
+
 namespace Za {
 
 class QuorvinCommandDef : public Zu::CommandDefinition {
@@ -57,9 +62,16 @@ protected:
 
     virtual void onPreDcFeatureEditInitialize() {}
     virtual void onPostDcFeatureEditInitialize() {}
+    /// False while those two read the stored feature back into the dialog.
+    bool editInitialized() const { return !initializingEdit; }
+    /// Shows a hidden sketch for as long as the command lives.
+    void addSketchesToVisible(Zs::Geometry::Sketch* sketch);
 
 private:
     void initializeEdit() final;
+
+    bool initializingEdit = false;
+    std::vector<Zs::Cleanup> shownSketches;
 };
 
 /// Puts the reason on an input that has become invalid, and takes it off again.
@@ -67,6 +79,10 @@ void onInputValidityChangedTooltip(Zu::InteractiveCommand* command, Zu::CommandI
 
 /// Evaluates the expressions of all the command's inputs again.
 void updateRealValueCommandInputs(Zu::InteractiveCommandBase* command);
+
+/// Gives the input an expression over display names, whoever set its value. One that does not evaluate changes nothing.
+void applyExpression(Zu::RealValueCommandInput* input, const Zu::CommandExpressionTranslator& translator,
+                     const std::wstring& text);
 
 namespace CmdUtils {
 

@@ -22,6 +22,11 @@ std::wstring componentRuleThicknessValue(Zs::Comp::Component* component, bool or
 std::wstring componentRuleDraftValue(Zs::Comp::Component* component);
 std::wstring componentRuleRevealWidthValue(Zs::Comp::Component* component);
 std::wstring componentRuleClearanceValue(Zs::Comp::Component* component);
+/// A sixteenth of an inch.
+inline std::wstring div16Inch()
+{
+    return L"0.0625 in";
+}
 
 /// Appends the names of the parameters of the component's rule.
 void addFeatRulePresetsExpression(Zs::Comp::Component* component, Zu::CommandExpressionTranslator::Pairs& pairs);

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include <set>
+
 namespace Zs {
 
 /// The changes to the design since the last kept step, as the actions that undo them.
@@ -31,6 +33,14 @@ struct Document {
     Property<bool> isOnDisk{true};
     Property<bool> isCloud{true};
     Property<bool> readOnly;
+    /// Its project has a folder for fastener components.
+    Property<bool> hasFastenerFolder;
+
+    /// A lock keeps the document open on behalf of `source`.
+    void addLock(const std::string& source) { locks.insert(source); }
+    void releaseLock(const std::string& source) { locks.extract(source); }
+
+    std::multiset<std::string> locks;
 };
 
 /// The face that an application gives to an asset.

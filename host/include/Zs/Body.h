@@ -21,7 +21,10 @@ class Body : public Entity {
     const Hxl::Edge* edge(std::uintptr_t qualifier) const;
     static std::uintptr_t qualifierOf(const Hxl::Face& face);
     static std::uintptr_t qualifierOf(const Hxl::Edge& edge);
+    /// Of one of its own faces, or of one that a preview adds.
     Scene::GeometryNode* faceNode(const Hxl::Face& face) const;
+    /// Shows the faces as the body's, under a name each, until the result is dropped.
+    Cleanup addPreviewFaces(const std::vector<std::pair<const Hxl::Face*, std::wstring>>& faces);
 
     /// `occurrenceHidden` is the traversal context's `overrideVisibilitySuppression`.
     bool isVisible(bool occurrenceHidden) const { return shown() && !occurrenceHidden; }
@@ -36,6 +39,7 @@ class Body : public Entity {
 
 private:
     std::shared_ptr<const Hxl::Body> shape;
+    std::map<const Hxl::Face*, StrongRef<Scene::GeometryNode>> previewFaces;
 };
 
 class Bodies : public Collection {

@@ -51,5 +51,6 @@ EntityCopy copyEntity(const Hxl::Face& face);
 Status transformBody(Hxl::Body& body, const WbGeMatrix3d& matrix);
 
 bool isSolidBody(const Hxl::Body* body);
+BBox boundingBox(const Hxl::Body& body);
 
 } // namespace Zs::HxlInterface

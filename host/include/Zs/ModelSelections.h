@@ -157,6 +157,15 @@ using WorkPointSelectionFilter = KindFilter<WorkPointSelection>;
 
 } // namespace Zs::Geometry
 
+namespace ZaQuillax {
+
+/// For the edges of free-form bodies. The stand-in has no more of those than it has cylinders.
+struct CfEdgeSelectionFilter {
+    static const Zs::SelectionFilter* instance() { return Zs::BREP::FaceSelectionFilter::cylindricalFaces(); }
+};
+
+} // namespace ZaQuillax
+
 namespace SKs::Geometry {
 
 class ProfileSelection : public Zs::Geometry::Geometry3DSelection {

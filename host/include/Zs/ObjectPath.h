@@ -43,6 +43,8 @@ public:
     void qualifyLeaf(LeafClientType type, std::uintptr_t leafQualifier = 0);
 
     bool operator==(const ObjectPath& other) const;
+    /// An order for maps, which means nothing else.
+    bool operator<(const ObjectPath& other) const;
 
 private:
     std::vector<PassiveRef<Object>> steps;

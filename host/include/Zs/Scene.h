@@ -15,6 +15,9 @@ namespace Zs {
 class ObjectPath;
 
 struct Color {
+    /// "#RRGGBBAA".
+    static Color fromHex(const std::string& text);
+
     float red = 0, green = 0, blue = 0, alpha = 1;
 
     bool operator==(const Color&) const = default;
@@ -37,7 +40,7 @@ struct BasicColorMaterial {
 
 namespace Vrx::Scene {
 
-enum class EAttributeType { Visibility = 0, Opacity = 3, ColorEffect = 5 };
+enum class EAttributeType { Visibility = 0, Opacity = 3, Selectability = 4, ColorEffect = 5 };
 
 /// Who is drawing: the view itself, or the pass that draws a section's cut.
 enum class ClientType { Model = 16, Section = 32 };
@@ -64,6 +67,8 @@ template <class T>
 struct Attribute {
     T value;
     Precedence precedence = {};
+    /// Adorners that overlap each set an overriding attribute, which stays until the last has removed it.
+    int uses = 1;
 };
 
 /// How the parts of a node that others hide are drawn.
@@ -326,6 +331,7 @@ class IEnvironment {
 public:
     static constexpr Color TbCutPreviewColor{0.9F, 0.25F, 0.2F, 0.6F};
     static constexpr Color TbJoinPreviewColor{0.35F, 0.6F, 0.9F, 0.6F};
+    static constexpr Color JointBaseColor{0.6F, 0.62F, 0.66F, 1.0F};
 
     /// The node that encloses the whole model; null without a design.
     static GroupNode* dome();

@@ -9,6 +9,7 @@ class ComponentTraversalContext;
 
 namespace Zs::Geometry {
 
+class Line3D;
 class Sketch;
 
 /// Something drawn in a sketch, in the sketch's coordinates.
@@ -21,7 +22,14 @@ class Geometry3D : public Entity {
 class Point3D : public Geometry3D {
     ZS_INTERFACE(Zs::Geometry::Point3D, Geometry3D)
 
+    /// The lines that end in the point.
+    std::vector<StrongRef<Line3D>> curveUses() const;
+
     Property<WbGePoint3d> point;
+    /// Of a circle or an arc.
+    Property<bool> isCenterPoint;
+    /// Follows something outside the sketch.
+    Property<bool> isProjected;
 };
 
 class Line3D : public Geometry3D {

@@ -32,7 +32,8 @@ private:
 
 /// A unit chosen for display.
 struct ComplexUnit : Unit {
-    static std::shared_ptr<const ComplexUnit> make(const Unit& unit) { return std::make_shared<ComplexUnit>(unit); }
+    /// Not inline: the unit may outlive the library that asked for it, and so must the code that frees it.
+    static std::shared_ptr<const ComplexUnit> make(const Unit& unit);
 
     explicit ComplexUnit(const Unit& unit) : Unit(unit) {}
 

@@ -10,6 +10,8 @@
 
 namespace Zu {
 
+class DesignAdvicePanel;
+
 /// Whether executing a request shows the wait cursor.
 enum class ExecutionOptions { Quiet = 0, ShowProgress = 1 };
 
@@ -24,6 +26,8 @@ struct CommandUIData {
     Zs::Size2 minimumSize;
     bool hasOkAndCancel = true;
     std::wstring title;
+    /// The dialog shrinks where it would reach below the screen.
+    Zs::Property<bool> adjustHeightOnScreenBottom;
 };
 
 /// One run of a command. docs/host.md gives the order in which the host calls it.
@@ -114,6 +118,7 @@ class InteractiveCommandBase : public CommandBase, public CommandInputEventSite 
     std::string hudName() const { return getInterfaceId().name(); }
 
     void onCommandInputEventSink(CommandInputEvent*) override {}
+    virtual bool isPanel() const { return false; }
 
 protected:
     using CommandBase::CommandBase;
@@ -121,6 +126,8 @@ protected:
     virtual void onDeactivate() {}
     /// An event of one of the command's own inputs, before the `CommandInputEventSource` tells of it.
     virtual void deliver(CommandInputEvent& event) = 0;
+    /// Gives the dialog that size, or its minimum, and tells the widgets of their room.
+    void resizeWidgets(Zs::Size2 size);
 
 private:
     friend class CommandInputSet;
@@ -150,11 +157,15 @@ class InteractiveCommand : public InteractiveCommandBase {
     const Zs::Status& reportedStatus() const { return reported; }
 
     Zs::Property<SelectionChangeAllowMode> selectionChangeAllowMode;
+    /// While it is set, changes of inputs ask for no preview: whoever set it previews once, at the end.
+    Zs::Property<bool> inBatchInputChange;
+    /// Brings the inputs' numbers up to date after such a batch.
+    void onPostBatchInputChange();
 
     // The user's side.
     bool canCommit();
     void commit();
-    void resizeDialog(Zs::Size2 size);
+    void resizeDialog(Zs::Size2 size) { resizeWidgets(size); }
     /// One round of the host's settling; false when nothing was due.
     bool runDueWork();
     void draw();
@@ -193,22 +204,27 @@ private:
     bool handlingEvent = false;
 };
 
-/// Runs one command at a time.
+/// Runs one command at a time, and Select between them.
 class CommandMgr {
 public:
     /// The active design's; null without one.
     static CommandMgr* getActiveCommandManager();
 
-    CommandBase* activeCommand() const { return active.get(); }
+    CommandBase* activeCommand() const { return active ? active.get() : select.get(); }
     void start(CommandDefinition& definition, CommandContext* context);
     /// Cancels the running command and takes it apart.
     void endActiveCommand();
     /// Takes apart the ended commands that are not being called; false when there was none.
     bool finishEnded();
+    /// Select starts afresh.
+    void returnToSelect();
+
+    DesignAdvicePanel* shownPanel = nullptr;
 
 private:
     friend class CommandBase;
 
+    std::unique_ptr<CommandBase> select;
     std::unique_ptr<CommandBase> active;
     std::vector<std::unique_ptr<CommandBase>> ended;
 };

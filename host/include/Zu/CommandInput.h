@@ -61,7 +61,15 @@ struct CommandInputEventSource : Zs::EventSource<CommandInputEventSite> {
 
 /// How an input is laid out. The stand-in draws nothing, so this is only recorded.
 struct CommandInputUIData {
-    enum class EPresentationStyle { Default = 0, Icons = 2, Borderless = 4 };
+    enum class EPresentationStyle {
+        Default = 0,
+        Icons = 2,
+        Borderless = 4,
+        Plain = 6,
+        Distances = 80,
+        Flat = 256,
+        Prominent = 268
+    };
 
     static CommandInputUIData* make(CommandInputBase* input);
 
@@ -88,6 +96,8 @@ class CommandInputBase : public Zs::Object, public ScNotifier {
     InputId id() const { return number; }
     Info* info() const { return updatedInfo ? updatedInfo.get() : givenInfo.get(); }
     const std::wstring& key() const { return givenInfo->key(); }
+    /// The input takes the new Info's key too.
+    void info(Info* newInfo);
     /// Each changes a copy of the Info that belongs to the input.
     void updateInfo(std::wstring name);
     void updateInfo(const Zs::ImageSetResource* icon);
@@ -122,6 +132,8 @@ class CommandInputBase : public Zs::Object, public ScNotifier {
     Zs::Property<std::wstring> cursorPrompt;
     /// Shown on the input until its value next changes.
     Zs::Property<std::wstring> errorMessage;
+    /// A mark beside the input's name.
+    Zs::Property<const Zs::ImageSetResource*> imageInfo;
 
     virtual PresetValue presetValue() const { return {}; }
     virtual void loadPresetValue(const PresetValue&) {}
@@ -130,6 +142,7 @@ class CommandInputBase : public Zs::Object, public ScNotifier {
     virtual bool isReachable() const;
     void enter(const std::wstring& text);
     void click();
+    void hover();
     virtual Reading read() const { return {}; }
     /// In the order shown.
     virtual std::vector<CommandInputBase*> children() const { return {}; }
@@ -144,6 +157,7 @@ protected:
     virtual void onClick();
     virtual void removeChild(const CommandInputBase&) {}
 
+    bool inPanel() const;
     void adopt(CommandInputBase* child) { child->container = this; }
     void fireValueChange();
     /// Fires a validity change if there is one to report.
@@ -211,6 +225,16 @@ public:
 
     InteractiveCommandBase* command() const { return owner; }
     std::vector<CommandInputBase*> inputs() const;
+    template <class Kind>
+    std::vector<Kind*> inputsOfKind() const
+    {
+        std::vector<Kind*> found;
+        for (const auto& input : members) {
+            if (Kind* match = Zs::query<Kind>(input.get()))
+                found.push_back(match);
+        }
+        return found;
+    }
     /// Matches the key, else the name.
     CommandInputBase* getInputMatchingKey(const std::wstring& key) const;
 
@@ -229,12 +253,15 @@ public:
     void fire(CommandInputEvent& event);
     SelectionCommandInput* focus() const { return focused; }
     void focus(SelectionCommandInput* input);
+    /// The pointer leaves the input that it was on, and enters this one, if any.
+    void hover(CommandInputBase* input);
 
 private:
     InteractiveCommandBase* owner;
     std::vector<std::unique_ptr<CommandInputBase>> members;
     std::vector<std::unique_ptr<CommandInputBase>> retired;
     SelectionCommandInput* focused = nullptr;
+    Zs::PassiveRef<CommandInputBase> hovered;
     bool building = true;
 };
 

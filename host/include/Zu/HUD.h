@@ -11,6 +11,10 @@ namespace Zu {
 
 struct ToolbarItem {
     std::string id;
+    /// The user has pinned its fly-out open.
+    Zs::Property<bool> pinned = {};
+    /// Its fly-out is open.
+    Zs::Property<bool> expanded = {};
 };
 
 /// A command's heads-up display: a toolbar, and named places for the controls of inputs that have a manipulator.
@@ -18,6 +22,9 @@ class HUD {
 public:
     std::size_t size() const { return items.size(); }
     ToolbarItem* itemAt(std::size_t index) { return index < items.size() ? &items[index] : nullptr; }
+    /// Puts the control of the input of that key in its place, or takes it away. An unknown place shows nothing.
+    void showDynamicControl(const std::string& id, const std::wstring& key, bool shown);
+    void clearDynamicControls(const std::string& id);
 
     std::vector<ToolbarItem> items;
     /// By dynamic-controls id, the keys of the inputs shown there.

@@ -31,7 +31,7 @@ private:
 class CommandInputGroup : public CommandInputGroupBase {
     ZS_INTERFACE(Zu::CommandInputGroup, CommandInputGroupBase)
 
-    enum class Behaviour { Collapsed = 4, Expanded = 5, CheckBox = 7 };
+    enum class Behaviour { Collapsed = 4, Expanded = 5, CollapsedCheckBox = 6, CheckBox = 7 };
     /// What a value change of the group was about.
     enum class EGroupValueChange { TickedByCode = 0, CheckBoxClicked = 1, ExpandedOrCollapsed = 2 };
 
@@ -110,6 +110,7 @@ struct TableCommandInputUIData {
     Zs::Property<CommandInputUIData::EPresentationStyle> tablePresentationStyle;
     Zs::Property<int> horizontalSpacing{1};
     Zs::Property<int> verticalSpacing{1};
+    Zs::Property<int> minimumVisibleRows{1};
     Zs::Property<int> maximumVisibleRows{4};
     Zs::Property<std::string> columnWidthRatio;
 };
@@ -132,6 +133,18 @@ class TableCommandInput : public CommandInputBase {
 
     void addCommandInput(CommandInputBase* input, const Cell& cell);
     std::optional<Cell> cellOf(const CommandInputBase* input) const;
+    /// Null for an empty place.
+    CommandInputBase* inputAt(int row, int column) const;
+    int rowCount() const;
+    /// Destroys the cells.
+    void clear();
+    void scrollToRow(int row) { scrolledTo = row; }
+    /// The user clicks a read-only cell.
+    void clickCell(CommandInputBase& cell);
+
+    static constexpr int noRow = -1;
+    Zs::Property<int> currentRow{noRow};
+    int scrolledTo = 0;
 
     using CommandInputBase::visible;
     void visible(bool isVisible) override;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <Zu/CursorController.h>
 #include <Zu/Manipulator.h>
+#include <Zu/Mouse.h>
 
 /// The companions that show inputs and manipulators.
 namespace Zu {

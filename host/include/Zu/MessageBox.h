@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Zs/Property.h>
+#include <Zs/Resources.h>
 
 #include <optional>
 #include <string>
@@ -11,7 +12,7 @@ namespace Zu {
 /// A modal question, answered inside `show`. Its text is rich text.
 class MessageBox {
 public:
-    enum class EIcon { None = 0, Information = 1, Critical = 2, Warning = 3 };
+    enum class EIcon { None = 0, Information = 1, Critical = 2, Warning = 3, Error = 4 };
     enum class StandardButton { Ok = 0, Cancel = 1 };
 
     /// What `show` gives for a box that was closed and has no standard button.
@@ -28,6 +29,8 @@ public:
     Zs::Property<std::wstring> title;
     Zs::Property<std::wstring> text;
     Zs::Property<EIcon> icon;
+    /// Shown in place of the icon.
+    Zs::Property<const Zs::ImageSetResource*> image;
 
 private:
     std::vector<std::wstring> buttons;

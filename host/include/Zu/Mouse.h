@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Zs/Events.h>
+#include <Zs/Property.h>
 #include <Zs/Screen.h>
 
 #include <optional>
@@ -55,23 +56,31 @@ struct MouseEventSource : Zs::EventSource<MouseEventSite> {
     static MouseEventSource* get();
 };
 
-/// Gives the pointer a shape while it is enabled.
+/// One party's say in what the pointer shows: a shape while it is enabled, and a hint.
 class CursorController {
 public:
     /// That of the controller enabled last; the arrow when none is.
     static Zs::CursorResource::Shape currentShape();
 
-    explicit CursorController(Zs::CursorResource cursor) : cursor(cursor) {}
+    CursorController() = default;
+    explicit CursorController(Zs::CursorResource cursor) : cursor(cursor), tally("cursor controller") {}
     CursorController(const CursorController&) = delete;
     CursorController& operator=(const CursorController&) = delete;
 
     bool enabled() const { return bool(showing); }
     void enabled(bool enable);
+    /// While silent, it leaves the text at the pointer to others.
+    void silent() { quiet = true; }
+    void unsilent() { quiet = false; }
+    bool isSilent() const { return quiet; }
+
+    Zs::Property<std::wstring> hint;
 
 private:
-    Zs::CursorResource cursor;
+    Zs::CursorResource cursor{};
     Zs::Cleanup showing;
-    Zs::Tally tally{"cursor controller"};
+    std::optional<Zs::Tally> tally;
+    bool quiet = false;
 };
 
 } // namespace Zu

@@ -49,6 +49,13 @@ class CommandPresetsLoadPresetEvent : public Zs::Event {
     ZS_INTERFACE(Zu::CommandPresetsLoadPresetEvent, Zs::Event)
 };
 
+/// How a preset stands in the dialog's list of presets.
+struct CommandPresetDisplayInfo {
+    bool enabled = true;
+    bool showsWarning = false;
+    std::wstring text = {};
+};
+
 /// Mixed into a dialog command that has presets and default values. The defaults are applied in a pass that waits for
 /// a preview, whose parameters it needs. While a stored feature is edited, only a forced pass runs.
 class SupportsCommandPresets {
@@ -65,7 +72,8 @@ class SupportsCommandPresets {
     bool commandActivated();
 
     void captureDefaultValuesPreset() { capture(CommandPresets::defaultValuesPresetId()); }
-    void captureFeatureValuesPreset() { capture(CommandPresets::featureValuesPresetId()); }
+    /// In an edit, they become the loaded preset.
+    void captureFeatureValuesPreset();
 
     void scheduleApplyDefaultValuesPreset() { schedule(Pass::Plain); }
     void scheduleApplyDefaultValuesPresetTask(bool force) { schedule(force ? Pass::Forced : Pass::Plain); }
@@ -78,6 +86,7 @@ class SupportsCommandPresets {
     virtual void markPresetDrivenUpdate() = 0;
     virtual bool onApplyDefaultValuesPreset() = 0;
     virtual void onCommandPresetsDataEntryLoaded(CommandPresetsLoadPresetEvent*) {}
+    virtual CommandPresetDisplayInfo onQueryPresetDisplayInfo(const Zs::Uuid&) { return {}; }
 
     // For the command framework.
     /// Puts the default values back into the inputs that are stored with presets, but for those that the user has

@@ -10,6 +10,7 @@ class CompositeSelectionFilter : public Zs::SelectionFilter {
 public:
     void add(const Zs::SelectionFilter* filter) { filters.push_back(filter); }
     void clear() { filters.clear(); }
+    void replace(std::vector<const Zs::SelectionFilter*> newFilters) { filters = std::move(newFilters); }
     bool accepts(const Zs::Selection& selection) const override;
 
 private:
@@ -76,14 +77,21 @@ class SelectionCommandInput : public CommandInputBase {
     void addSelections(const Zs::Selections& selections);
     void clearSelections();
     void dropInvalidSelections();
+    void removeSelections(const Zs::Selections& selections);
+
+    /// While the result is kept, what the input holds changes without events and without mirroring.
+    Zs::Cleanup ignoringAddRemove();
+    /// In a panel, and while Select is active, the input and the session's selection set follow each other.
+    bool mirrorsSelectionSet() const;
+    void addInputSelectionsToDefaultSessionSelSet();
 
     /// The input has the focus.
     bool active() const { return commandInputSet()->focus() == this; }
     void setActive() { enable(); }
     void setInactive();
-    /// Unlocks the input and gives it the focus.
+    /// Unlocks the input and gives it the focus. In a panel, the others are disabled first.
     void enable() override;
-    /// Locks the input.
+    /// Locks the input. In a panel the user may still unpick, or click it to enable it.
     void disable() override;
     using CommandInputBase::enabled;
     /// False only takes the focus away: the user may still pick and unpick.
@@ -99,6 +107,11 @@ class SelectionCommandInput : public CommandInputBase {
     /// What the user had selected before the command is offered to the input.
     Zs::Property<bool> allowInitializationFromDefaultSessionSelSet{true};
     Zs::Property<bool> windowSelection{true};
+    Zs::Property<bool> ignoreSelectionAddRemove;
+    /// The user may unpick.
+    Zs::Property<bool> allowRemoveSel{true};
+    /// Of Select's input: a pick takes the place of what was selected.
+    Zs::Property<bool> replacesCurrentSelection{true};
 
     // The user's side.
     bool isReachable() const override;
@@ -110,8 +123,10 @@ class SelectionCommandInput : public CommandInputBase {
 
 protected:
     bool holdsValidValue() const override;
-    bool isLocked() const override { return locked; }
+    bool isLocked() const override { return locked && !inPanel(); }
     void onClick() override { setActive(); }
+    /// The rest of `offer`, for what has passed the filter.
+    std::string admit(const Zs::StrongRef<Zs::Selection>& selection);
     /// Takes out what the user has unpicked.
     virtual void takeOut(const Zs::Selection& selection) { held.remove(selection); }
 
@@ -129,23 +144,14 @@ protected:
 private:
     friend struct SelectionMgrUIData;
 
+    /// Mirrors the change from `former` to what is held now, and fires.
+    void tellOfChange(const Zs::Selections& former);
+    /// Refuses a pick that Select would not hand to the panel.
+    void requirePickedBySelect(const Zs::Selection& selection) const;
+
     CompositeSelectionFilter filter;
     SelectionMgrUIData adornment;
     bool locked = false;
 };
-
-namespace Components {
-
-/// A selection input for what a feature is built from: profiles, or chains of edges.
-class ChainSelectionCommandInput : public SelectionCommandInput {
-    ZS_INTERFACE(Zu::Components::ChainSelectionCommandInput, SelectionCommandInput)
-    using SelectionCommandInput::SelectionCommandInput;
-
-    static ChainSelectionCommandInput* make(CommandInputSet* set, InputId id, Info* info);
-
-    Zs::Property<bool> allowsSeveralChains;
-};
-
-} // namespace Components
 
 } // namespace Zu

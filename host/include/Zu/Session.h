@@ -39,6 +39,8 @@ private:
 
     AdornerMgr& adorners;
     std::list<Zs::SelectionSet> sets;
+    /// Kept for reuse, and because a set may be popped by its own listener.
+    std::list<Zs::SelectionSet> poppedSets;
     Zs::SelectionSet highlighted;
     CommandSelectionState state;
     std::vector<AdornedSelectionSession> sessions;

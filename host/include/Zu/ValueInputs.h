@@ -4,18 +4,35 @@
 
 namespace Zu {
 
+/// An entry of a text box's menu of recent values.
+struct MRUData {
+    /// The command that choosing the entry runs.
+    std::string command;
+    std::wstring text;
+};
+
 class StringCommandInput : public CommandInput<std::wstring> {
     ZS_INTERFACE(Zu::StringCommandInput, CommandInputBase)
     using CommandInput::CommandInput;
 
     static StringCommandInput* make(CommandInputSet* set, InputId id, Info* info);
 
-    Zs::Property<bool> wantsMRU{true};
+    void appendToMRUMenu(const std::vector<MRUData>& entries)
+    {
+        menu.insert(menu.end(), entries.begin(), entries.end());
+    }
 
-    Reading read() const override { return {value(), value()}; }
+    Zs::Property<bool> wantsMRU{true};
+    /// The menu drops down from the box.
+    Zs::Property<bool> comboBoxLikeMenu;
+
+    Reading read() const override;
 
 protected:
     void onEnter(const std::wstring& text) override { value(text); }
+
+private:
+    std::vector<MRUData> menu;
 };
 
 /// A check box.
@@ -133,14 +150,20 @@ class DropDownValueCommandInput : public CommandInput<std::wstring> {
     /// Null selects nothing.
     void selectedItem(const Info* item) { value(item ? item->key() : std::wstring()); }
     void setItemEnabled(const Info* item, bool isEnabled);
+    bool isItemEnabled(const Info* item) const { return !disabledKeys.contains(item->key()); }
 
     Reading read() const override;
 
 protected:
     /// Takes an item's key, else its name.
     void onEnter(const std::wstring& text) override;
+    /// Opens the list and closes it again.
+    void onClick() override { openList().reset(); }
 
 private:
+    /// Until the result is dropped. Only a panel is told.
+    Zs::Cleanup openList();
+
     std::vector<HeldInfo> itemList;
     std::set<std::wstring> disabledKeys;
 };

@@ -5,6 +5,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <numbers>
 
 namespace {
 
@@ -33,6 +34,12 @@ WbGeMatrix3d fromGlm(const glm::dmat4& matrix)
 }
 
 } // namespace
+
+double WbGeVector2d::angle() const
+{
+    const double angle = x == 0 && y == 0 ? 0 : std::atan2(y, x);
+    return angle < -WbGeContext::gTol.equalPoint ? angle + 2 * std::numbers::pi : std::max(0.0, angle);
+}
 
 const WbGeVector3d WbGeVector3d::kIdentity{};
 const WbGeVector3d WbGeVector3d::kXAxis{1, 0, 0};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace Hxl {
 
@@ -116,6 +117,16 @@ Body transformed(const Body& body, const WbGeMatrix3d& rigid)
     return copy;
 }
 
+Loop octagon(const WbGeMatrix3d& frame, double radius)
+{
+    Loop loop;
+    for (int corner = 0; corner < 8; ++corner) {
+        const double angle = corner * std::numbers::pi / 4;
+        loop.push_back(frame * WbGePoint3d{radius * std::cos(angle), radius * std::sin(angle), 0});
+    }
+    return loop;
+}
+
 std::vector<Polygon> prism(Polygon base, const WbGeVector3d& sweep)
 {
     std::vector<Polygon> polygons(2);
@@ -200,6 +211,11 @@ Status transformBody(Hxl::Body& body, const WbGeMatrix3d& matrix)
 bool isSolidBody(const Hxl::Body* body)
 {
     return body && body->isSolid();
+}
+
+BBox boundingBox(const Hxl::Body& body)
+{
+    return body.box();
 }
 
 } // namespace Zs::HxlInterface

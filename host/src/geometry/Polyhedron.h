@@ -71,6 +71,9 @@ WbGeVector3d areaVector(const Loop& loop);
 
 Body transformed(const Body& body, const WbGeMatrix3d& rigid);
 
+/// What stands for a circle about the origin of the frame, in its XY plane.
+Loop octagon(const WbGeMatrix3d& frame, double radius);
+
 // Shapes, as the polygons of a body.
 
 /// The solid that `base` sweeps along `sweep`. The loops of `base` may run either way.

@@ -54,8 +54,25 @@ std::uintptr_t Body::qualifierOf(const Hxl::Edge& edge)
 
 Scene::GeometryNode* Body::faceNode(const Hxl::Face& wanted) const
 {
+    if (const auto added = previewFaces.find(&wanted); added != previewFaces.end())
+        return added->second.get();
     return face(qualifierOf(wanted)) == &wanted ? query<Scene::GeometryNode>(sceneNode()->children[wanted.index])
                                                 : nullptr;
+}
+
+Cleanup Body::addPreviewFaces(const std::vector<std::pair<const Hxl::Face*, std::wstring>>& faces)
+{
+    std::set<const Scene::Node*> nodes;
+    for (const auto& [face, faceName] : faces) {
+        const auto& node = previewFaces[face] = makeRef<Scene::GeometryNode>();
+        node->name = faceName;
+        sceneNode()->children.emplace_back(node);
+        nodes.insert(node.get());
+    }
+    return Cleanup([body = StrongRef(this), nodes = std::move(nodes)] {
+        std::erase_if(body->sceneNode()->children, [&](const auto& child) { return nodes.contains(child.get()); });
+        std::erase_if(body->previewFaces, [&](const auto& entry) { return nodes.contains(entry.second.get()); });
+    });
 }
 
 void Body::reshape(std::shared_ptr<const Hxl::Body> newShape)

@@ -136,6 +136,14 @@ std::wstring pathName(const Za::ET::ModelDataRef& reference)
     return pathName(targets.front());
 }
 
+std::wstring pathNames(const std::vector<Za::ET::ModelDataRef>& references)
+{
+    std::vector<std::wstring> names;
+    for (const Za::ET::ModelDataRef& reference : references)
+        names.push_back(pathName(reference));
+    return join(names);
+}
+
 std::vector<std::wstring> pathNames(const Zs::Selection& selection)
 {
     if (const auto* logical = query<Zs::LogicalSelection>(&selection))

@@ -12,6 +12,8 @@ Zs::ObjectPath resolvePath(const Za::QuorvinAssetAdapter& design, const std::wst
 std::wstring pathName(const Zs::ObjectPath& path);
 /// Of its target; "(lost)" when that has gone.
 std::wstring pathName(const Za::ET::ModelDataRef& reference);
+/// Joined by commas.
+std::wstring pathNames(const std::vector<Za::ET::ModelDataRef>& references);
 /// Of the selection, or of each of a group's members.
 std::vector<std::wstring> pathNames(const Zs::Selection& selection);
 

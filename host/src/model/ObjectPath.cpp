@@ -4,6 +4,17 @@
 
 namespace Zs {
 
+namespace {
+
+std::vector<Object*> essentials(const ObjectPath& path)
+{
+    std::vector<Object*> list = path.objects();
+    std::erase_if(list, [](Object* object) { return query<Collection>(object); });
+    return list;
+}
+
+} // namespace
+
 std::vector<Object*> ObjectPath::objects() const
 {
     std::vector<Object*> list(steps.size());
@@ -59,12 +70,15 @@ bool ObjectPath::operator==(const ObjectPath& other) const
 {
     if (leaf() != other.leaf() || clientType != other.clientType || qualifier != other.qualifier)
         return false;
-    const auto essentials = [](const ObjectPath& path) {
-        std::vector<Object*> list = path.objects();
-        std::erase_if(list, [](Object* object) { return query<Collection>(object); });
-        return list;
-    };
     return essentials(*this) == essentials(other);
+}
+
+bool ObjectPath::operator<(const ObjectPath& other) const
+{
+    const auto summary = [](const ObjectPath& path) {
+        return std::tuple(path.leaf(), path.clientType, path.qualifier);
+    };
+    return summary(*this) != summary(other) ? summary(*this) < summary(other) : essentials(*this) < essentials(other);
 }
 
 } // namespace Zs

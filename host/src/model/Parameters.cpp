@@ -128,6 +128,19 @@ StrongRef<Parameter> ParameterTable::addDraft(const std::wstring& systemName, co
 
 void ParameterTable::dropDrafts()
 {
+    // A commit need not store every draft. What names one that it left out keeps only its number.
+    for (const auto& [userName, draft] : draftsByUserName) {
+        Parameter* kept = find(userName, /*withDrafts=*/false);
+        if (!kept)
+            continue;
+        bool orphaned = false;
+        StandIn::renameIn(kept->current.expression(), [&](const std::wstring& name) {
+            orphaned = orphaned || (findDraft(name) && !find(name, /*withDrafts=*/false));
+            return name;
+        });
+        if (orphaned)
+            kept->current.setValue(kept->current.value());
+    }
     draftsByUserName.clear();
     draftsBySystemName.clear();
 }

@@ -11,6 +11,13 @@ Sketch* Geometry3D::sketch() const
     return query<Sketch>(owner());
 }
 
+std::vector<StrongRef<Line3D>> Point3D::curveUses() const
+{
+    auto lines = sketch() ? sketch()->lines() : std::vector<StrongRef<Line3D>>();
+    std::erase_if(lines, [this](const auto& line) { return line->startPoint() != this && line->endPoint() != this; });
+    return lines;
+}
+
 const Hxl::Face* Profile::face() const
 {
     return &sheet->faces().front();

@@ -20,6 +20,11 @@ UnitContext::UnitContext(const std::wstring& units) : expected(Unit::find(units)
         fail("\"" + ToHString(units) + "\" is no unit");
 }
 
+std::shared_ptr<const ComplexUnit> ComplexUnit::make(const Unit& unit)
+{
+    return std::make_shared<ComplexUnit>(unit);
+}
+
 std::wstring ComplexUnit::reconstructString(double internal, const UnitDisplaySettings& settings) const
 {
     std::wostringstream stream;

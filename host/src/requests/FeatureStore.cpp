@@ -87,6 +87,17 @@ bool checkTargetBody(Zs::Asset& asset, const Zs::ObjectPath& path, Zs::Status& s
     return false;
 }
 
+std::vector<DcFeature*> liveGroupOf(DcFeature* feature)
+{
+    if (!feature)
+        return {};
+    std::vector<DcFeature*> group{feature};
+    std::ranges::transform(feature->getAssociationFeatures(), std::back_inserter(group),
+                           &Zs::PassiveRef<DcFeature>::get);
+    std::erase_if(group, [](const DcFeature* member) { return !member || member->isZombieFeature(); });
+    return group;
+}
+
 void addFeature(Zs::Asset& asset, const Zs::StrongRef<DcFeature>& feature)
 {
     auto features = designOf(asset).features;

@@ -42,6 +42,9 @@ std::vector<PlacedBody> visibleSolids(Zs::Asset& asset);
 /// Adds an error unless the path ends in a live solid that may be changed.
 bool checkTargetBody(Zs::Asset& asset, const Zs::ObjectPath& path, Zs::Status& status);
 
+/// The feature and then its associates, but for those that have gone. Null has none.
+std::vector<Za::DesignCapture::DcFeature*> liveGroupOf(Za::DesignCapture::DcFeature* feature);
+
 // The rest goes through the design's transaction.
 
 void addFeature(Zs::Asset& asset, const Zs::StrongRef<Za::DesignCapture::DcFeature>& feature);

@@ -36,14 +36,6 @@ std::wstring directionName(RestDirection direction)
     return std::array{L"inside", L"outside", L"symmetric"}.at(std::size_t(direction));
 }
 
-std::wstring pathNames(const std::vector<ET::ModelDataRef>& references)
-{
-    std::vector<std::wstring> names;
-    for (const ET::ModelDataRef& reference : references)
-        names.push_back(StandIn::pathName(reference));
-    return StandIn::join(names);
-}
-
 } // namespace
 
 DcDoubleParameter* DcRestFeature::thickness() const
@@ -77,7 +69,7 @@ ProfilePaths DcRestFeature::getProfilePathsForEditing() const
 DcFeature::Description DcRestFeature::describe() const
 {
     const RestChoices& chosen = choices();
-    return {{"profiles", pathNames(settings.profiles)},
+    return {{"profiles", StandIn::pathNames(settings.profiles)},
             {"body", StandIn::pathName(settings.targetBody)},
             {"flip", chosen.flip ? L"on" : L"off"},
             {"direction", directionName(chosen.direction)},
@@ -87,7 +79,7 @@ DcFeature::Description DcRestFeature::describe() const
             {"side2Direction", directionName(chosen.side2Direction)},
             {"side2Extent", chosen.side2Extent == RestExtent::ToObject ? L"to object" : L"through all"},
             {"side2Object", StandIn::pathName(settings.side2Object)},
-            {"landingFaces", pathNames(settings.landingFaces)},
+            {"landingFaces", StandIn::pathNames(settings.landingFaces)},
             {"trim", chosen.trim ? L"on" : L"off"}};
 }
 

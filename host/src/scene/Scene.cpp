@@ -34,6 +34,20 @@ namespace Zs::Scene {
 
 namespace {
 
+template <class T>
+void set(std::optional<Vrx::Scene::Attribute<T>>& attribute, const T& value, Precedence precedence)
+{
+    const bool shared = precedence.overrides && attribute && attribute->precedence == precedence;
+    attribute = {value, precedence, shared ? attribute->uses + 1 : 1};
+}
+
+template <class T>
+void unset(std::optional<Vrx::Scene::Attribute<T>>& attribute)
+{
+    if (attribute && --attribute->uses == 0)
+        attribute.reset();
+}
+
 struct ConnectedSources : std::vector<INodeSource*> {};
 
 ConnectedSources& connectedSources()
@@ -155,17 +169,17 @@ void NodeChange::popAttributeSet()
 
 void NodeChange::visibility(bool visible, Precedence precedence)
 {
-    attributes().visibility = {visible, precedence};
+    set(attributes().visibility, visible, precedence);
 }
 
 void NodeChange::opacity(float value, Precedence precedence)
 {
-    attributes().opacity = {value, precedence};
+    set(attributes().opacity, value, precedence);
 }
 
 void NodeChange::colorEffect(const Color& color, Precedence precedence)
 {
-    attributes().colorEffect = {color, precedence};
+    set(attributes().colorEffect, color, precedence);
 }
 
 void NodeChange::occludedEffect(const Color& color, float visibleOpacity, float occludedOpacity)
@@ -197,9 +211,10 @@ void NodeChange::removeAttribute(Vrx::Scene::EAttributeType type)
 {
     using enum Vrx::Scene::EAttributeType;
     switch (type) {
-    case Visibility: attributes().visibility.reset(); break;
-    case Opacity: attributes().opacity.reset(); break;
-    case ColorEffect: attributes().colorEffect.reset(); break;
+    case Visibility: unset(attributes().visibility); break;
+    case Opacity: unset(attributes().opacity); break;
+    case Selectability: attributes().selectability.reset(); break;
+    case ColorEffect: unset(attributes().colorEffect); break;
     }
 }
 

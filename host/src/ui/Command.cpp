@@ -1,10 +1,33 @@
 #include <Zu/Command.h>
 
 #include "base/Run.h"
+#include "ui/BuiltInCommands.h"
 
 #include <Zu/Events.h>
+#include <Zu/SelectCmd.h>
 
 namespace Zu {
+
+namespace {
+
+/// A panel learns which command is active from the events of that command's inputs.
+void announce(CommandBase& command)
+{
+    const auto* interactive = Zs::query<InteractiveCommandBase>(&command);
+    if (!interactive || !interactive->commandInputSet() || interactive->commandInputSet()->inputs().empty())
+        return;
+    CommandInputActivateChangeEvent event(interactive->commandInputSet()->inputs().front(), /*activated=*/true);
+    CommandInputEventSource::get()->fire(&CommandInputEventSite::onCommandInputEventSink, &event);
+}
+
+} // namespace
+
+CommandContext CommandContext::activeContext(AccessPoint from)
+{
+    CommandContext context;
+    context.accessPoint(from == AccessPoint::Toolbar ? "Toolbar" : "Link");
+    return context;
+}
 
 std::vector<Zs::ObjectPath> CommandContext::argumentAsObjectPaths(const std::string& name) const
 {
@@ -12,8 +35,20 @@ std::vector<Zs::ObjectPath> CommandContext::argumentAsObjectPaths(const std::str
     return argument == arguments.end() ? std::vector<Zs::ObjectPath>() : argument->second;
 }
 
-CommandDefinition::CommandDefinition(Info* info) : description(info)
+bool ButtonControl::visible() const
 {
+    return definition.onIsVisible();
+}
+
+void ButtonControl::click()
+{
+    definition.onClicked();
+}
+
+CommandDefinition::CommandDefinition(Info* info, Origin origin) : description(info), origin(origin)
+{
+    if (origin == Origin::Host)
+        return;
     if (CommandDefinitionMgr::get()->findCommandDefinitionById(id()))
         Zs::fail("two commands have the id " + Zs::ToHString(id()));
     CommandDefinitionMgr::get()->registered.push_back(this);
@@ -21,7 +56,19 @@ CommandDefinition::CommandDefinition(Info* info) : description(info)
 
 CommandDefinition::~CommandDefinition()
 {
-    std::erase(CommandDefinitionMgr::get()->registered, this);
+    if (origin == Origin::AddIn)
+        std::erase(CommandDefinitionMgr::get()->registered, this);
+}
+
+void CommandDefinition::onUpdateInputControl(ButtonControl& control)
+{
+    control.enabled(onIsEIPSupported() || !isEIPActive());
+}
+
+bool CommandDefinition::isEIPActive()
+{
+    const auto* design = Zs::query<Zs::Comp::ComponentAssetAdapter>(ActiveAssetUtils::assetAdapter());
+    return design && !design->activeOccurrencePath().empty();
 }
 
 void CommandDefinition::executeCommand(CommandContext* context)
@@ -38,7 +85,7 @@ CommandDefinitionMgr* CommandDefinitionMgr::get()
 CommandDefinition* CommandDefinitionMgr::findCommandDefinitionById(const std::wstring& id) const
 {
     const auto entry = std::ranges::find(registered, id, &CommandDefinition::id);
-    return entry == registered.end() ? nullptr : *entry;
+    return entry == registered.end() ? StandIn::builtInDefinition(id) : *entry;
 }
 
 void CommandUIData::setCmdDialogCategory(Zs::UniqueString id, Zs::Size2 initial, Zs::Size2 minimum)
@@ -61,11 +108,15 @@ CommandBase::CommandBase(CommandDefinition* definition, const CommandContext* co
 void CommandBase::endCommand(ETerminationReason reason)
 {
     CommandMgr& manager = *session->commandManager();
-    if (manager.active.get() != this)
+    if (manager.activeCommand() != this)
         return;
-    stage = Stage::Ended;
-    endReason = reason;
-    manager.ended.push_back(std::move(manager.active));
+    const auto hold = holdWhileCalling();
+    if (manager.active) {
+        stage = Stage::Ended;
+        endReason = reason;
+        manager.ended.push_back(std::move(manager.active));
+    }
+    manager.returnToSelect();
 }
 
 void CommandBase::executeRequest(Zs::Request* request, bool isPreview, ExecutionOptions, Zs::Status& status)
@@ -144,7 +195,17 @@ void CommandMgr::start(CommandDefinition& definition, CommandContext* context)
     const auto hold = command.holdWhileCalling();
     ActiveNotifiers::get()->finishAll();
     command.stage = CommandBase::Stage::Active;
+    announce(command);
     command.run();
+}
+
+void CommandMgr::returnToSelect()
+{
+    if (!select)
+        select = std::make_unique<Commands::SelectCmd>();
+    select->stage = CommandBase::Stage::Active;
+    select->run();
+    announce(*select);
 }
 
 void CommandMgr::endActiveCommand()

@@ -3,6 +3,8 @@
 #include "base/Run.h"
 
 #include <Zu/Command.h>
+#include <Zu/LayoutInputs.h>
+#include <Zu/PanelInputs.h>
 #include <Zu/SelectionInput.h>
 
 namespace Zu {
@@ -26,6 +28,13 @@ Info& CommandInputBase::ownInfo()
     return *updatedInfo;
 }
 
+void CommandInputBase::info(Info* newInfo)
+{
+    updatedInfo.reset();
+    if (newInfo != givenInfo.get())
+        givenInfo.reset(newInfo);
+}
+
 void CommandInputBase::updateInfo(std::wstring name)
 {
     ownInfo().name(std::move(name));
@@ -43,6 +52,11 @@ void CommandInputBase::destroy()
     if (container)
         std::exchange(container, nullptr)->removeChild(*this);
     set->retire(this);
+}
+
+bool CommandInputBase::inPanel() const
+{
+    return set->command()->isPanel();
 }
 
 bool CommandInputBase::isSwitchedOff() const
@@ -91,8 +105,17 @@ void CommandInputBase::enter(const std::wstring& text)
     }
 }
 
+void CommandInputBase::hover()
+{
+    if (!isReachable())
+        refuse("is out of sight");
+    set->hover(this);
+}
+
 void CommandInputBase::click()
 {
+    if (auto* table = Zs::query<TableCommandInput>(container); table && inPanel() && readOnly() && isReachable())
+        return table->clickCell(*this);
     requireReachable();
     const auto hold = set->command()->holdWhileCalling();
     onClick();
@@ -166,6 +189,16 @@ void CommandInputSet::fire(CommandInputEvent& event)
     const auto hold = owner->holdWhileCalling();
     owner->deliver(event);
     CommandInputEventSource::get()->fire(&CommandInputEventSite::onCommandInputEventSink, &event);
+}
+
+void CommandInputSet::hover(CommandInputBase* input)
+{
+    using Type = CommandInputHoverEvent::Type;
+    CommandInputBase* former = std::exchange(hovered, input).get();
+    for (auto event : {CommandInputHoverEvent(former, Type::Leave), CommandInputHoverEvent(input, Type::Enter)}) {
+        if (event.input() && former != input)
+            fire(event);
+    }
 }
 
 void CommandInputSet::focus(SelectionCommandInput* input)

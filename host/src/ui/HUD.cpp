@@ -9,6 +9,23 @@
 
 namespace Zu {
 
+void HUD::showDynamicControl(const std::string& id, const std::wstring& key, bool shown)
+{
+    const auto place = dynamicControls.find(id);
+    if (place == dynamicControls.end())
+        return;
+    if (!shown)
+        std::erase(place->second, key);
+    else if (std::ranges::count(place->second, key) == 0)
+        place->second.push_back(key);
+}
+
+void HUD::clearDynamicControls(const std::string& id)
+{
+    if (dynamicControls.contains(id))
+        dynamicControls.at(id).clear();
+}
+
 HUDManager* HUDManager::get()
 {
     return &StandIn::runState<HUDManager>();

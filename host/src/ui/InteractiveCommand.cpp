@@ -3,24 +3,25 @@
 #include "base/Run.h"
 
 #include <Zu/Events.h>
+#include <Zu/HUD.h>
 #include <Zu/LayoutInputs.h>
 #include <Zu/Manipulator.h>
 #include <Zu/Presets.h>
 #include <Zu/SelectionInput.h>
+#include <Zu/ValueInputs.h>
 
 namespace Zu {
 
 namespace {
 
-template <class Kind>
-std::vector<Kind*> inputsOfKind(const InteractiveCommandBase& command)
+/// The HUD shows the controls of the inputs in use, for as long as the command is active.
+void updateDynamicControls(const InteractiveCommandBase& command)
 {
-    std::vector<Kind*> found;
+    HUD* hud = HUDManager::get()->hudById(command.hudName());
     for (CommandInputBase* input : command.commandInputSet()->inputs()) {
-        if (Kind* match = Zs::query<Kind>(input))
-            found.push_back(match);
+        if (const auto* dragged = hud ? Zs::query<UsesManipulator>(input) : nullptr)
+            hud->showDynamicControl(dragged->dynControlsId(), input->key(), command.isActive() && input->inUse());
     }
-    return found;
 }
 
 } // namespace
@@ -52,7 +53,7 @@ void InteractiveCommand::takeOverSelection()
 {
     const Zs::Selections preselected = selectionManager()->selectionSet()->selections();
     selectionManager()->selectionSet()->clear();
-    const auto inputs = inputsOfKind<SelectionCommandInput>(*this);
+    const auto inputs = commandInputSet()->inputsOfKind<SelectionCommandInput>();
     if (inputs.empty() || !inputs.front()->inUse())
         return;
     SelectionCommandInput& first = *inputs.front();
@@ -72,6 +73,7 @@ void InteractiveCommand::finish(ETerminationReason reason)
     CommandUIEventSource::get()->fire(&CommandUIEventSite::commandDialogClose, this);
     onDeactivate();
     onEnd(reason);
+    updateDynamicControls(*this);
     releaseCommandRequest(/*cancel=*/reason == ETerminationReason::Cancelled);
     closeTransaction(reason);
 }
@@ -83,8 +85,16 @@ void InteractiveCommand::deliver(CommandInputEvent& event)
         return;
     const Zs::ScopedValue handling(handlingEvent, true);
     onCommandInputEventSink(&event);
-    if (event.needsPreview())
+    if (event.needsPreview() && !inBatchInputChange())
         requestPreview();
+}
+
+void InteractiveCommand::onPostBatchInputChange()
+{
+    for (RealValueCommandInput* input : inputsOfKind<RealValueCommandInput>(*this)) {
+        if (input->hasExpression())
+            input->reevaluate();
+    }
 }
 
 void InteractiveCommand::preview()
@@ -171,12 +181,12 @@ void InteractiveCommand::commit()
         endCommand(ETerminationReason::Completed);
 }
 
-void InteractiveCommand::resizeDialog(Zs::Size2 size)
+void InteractiveCommandBase::resizeWidgets(Zs::Size2 size)
 {
     constexpr Zs::Size2 frame{20, 80};
     uiData()->size = {std::max(size.width, uiData()->minimumSize.width),
                       std::max(size.height, uiData()->minimumSize.height)};
-    for (WidgetCommandInput* widget : inputsOfKind<WidgetCommandInput>(*this)) {
+    for (WidgetCommandInput* widget : commandInputSet()->inputsOfKind<WidgetCommandInput>()) {
         WidgetCommandInputAdjustWidgetSizeEvent width(widget);
         width.maxWidth(uiData()->size.width - frame.width);
         commandInputSet()->fire(width);
@@ -191,7 +201,7 @@ bool InteractiveCommand::runDueWork()
 {
     const auto hold = holdWhileCalling();
     commandInputSet()->deleteRetired();
-    for (SelectionCommandInput* input : inputsOfKind<SelectionCommandInput>(*this))
+    for (SelectionCommandInput* input : commandInputSet()->inputsOfKind<SelectionCommandInput>())
         input->dropInvalidSelections();
 
     const bool previewed = previewDue;
@@ -203,8 +213,9 @@ bool InteractiveCommand::runDueWork()
 
 void InteractiveCommand::draw()
 {
-    for (UsesManipulator* input : inputsOfKind<UsesManipulator>(*this))
+    for (UsesManipulator* input : commandInputSet()->inputsOfKind<UsesManipulator>())
         input->draw();
+    updateDynamicControls(*this);
 }
 
 } // namespace Zu

@@ -3,6 +3,7 @@
 #include "ui/Entries.h"
 
 #include <Zs/Resources.h>
+#include <Zu/PanelInputs.h>
 
 namespace Zu {
 
@@ -12,13 +13,14 @@ CommandInputGroup* CommandInputGroup::makeGroup(CommandInputSet* set, InputId id
 }
 
 CommandInputGroup::CommandInputGroup(CommandInputSet* set, InputId id, Info* info, Behaviour behaviour)
-    : CommandInputGroupBase(set, id, info), hasCheckBox(behaviour == Behaviour::CheckBox),
-      collapsed(behaviour == Behaviour::Collapsed)
+    : CommandInputGroupBase(set, id, info),
+      hasCheckBox(behaviour == Behaviour::CheckBox || behaviour == Behaviour::CollapsedCheckBox),
+      collapsed(behaviour == Behaviour::Collapsed || behaviour == Behaviour::CollapsedCheckBox)
 {}
 
 void CommandInputGroup::change(bool& state, bool newState, EGroupValueChange why)
 {
-    if (std::exchange(state, newState) == newState)
+    if (std::exchange(state, newState) == newState || (why == EGroupValueChange::TickedByCode && inPanel()))
         return;
     const Zs::ScopedValue telling(context, why);
     fireValueChange();
@@ -33,7 +35,11 @@ void CommandInputGroup::onEnter(const std::wstring& text)
 {
     if (!groupSelectable())
         refuse("has no check box to click");
-    change(ticked, StandIn::parseFlag(text), EGroupValueChange::CheckBoxClicked);
+    if (StandIn::parseFlag(text) == ticked)
+        return;
+    change(ticked, !ticked, EGroupValueChange::CheckBoxClicked);
+    if (inPanel()) // the check box lies on the title, which is clicked too
+        isGroupCollapsed(!collapsed);
 }
 
 void CommandInputGroup::onClick()
@@ -103,6 +109,36 @@ std::optional<TableCommandInput::Cell> TableCommandInput::cellOf(const CommandIn
 {
     const auto entry = std::ranges::find_if(cells, [&](const auto& each) { return each.first == input; });
     return entry == cells.end() ? std::nullopt : std::optional(entry->second);
+}
+
+CommandInputBase* TableCommandInput::inputAt(int row, int column) const
+{
+    const auto entry = std::ranges::find_if(
+        cells, [&](const auto& each) { return each.second.row == row && each.second.column == column; });
+    return entry == cells.end() ? nullptr : entry->first;
+}
+
+int TableCommandInput::rowCount() const
+{
+    int count = 0;
+    for (const auto& [input, cell] : cells)
+        count = std::max(count, cell.row + cell.rowSpan);
+    return count;
+}
+
+void TableCommandInput::clear()
+{
+    for (CommandInputBase* input : children())
+        input->destroy();
+    currentRow(noRow);
+    scrolledTo = 0;
+}
+
+void TableCommandInput::clickCell(CommandInputBase& cell)
+{
+    currentRow(cellOf(&cell)->row);
+    CommandInputCellClickedEvent event(this, &cell);
+    commandInputSet()->fire(event);
 }
 
 void TableCommandInput::visible(bool isVisible)

@@ -82,11 +82,20 @@ void SupportsCommandPresets::capture(const Zs::Uuid& presetId)
     }
 }
 
+void SupportsCommandPresets::captureFeatureValuesPreset()
+{
+    capture(CommandPresets::featureValuesPresetId());
+    if (isEditing())
+        commandPresets()->loadedPresetId(CommandPresets::featureValuesPresetId());
+}
+
 void SupportsCommandPresets::schedule(Pass pass)
 {
     if (isEditing() && pass != Pass::Forced)
         return;
-    scheduled = std::max(scheduled, pass);
+    // A forced pass is about the inputs as they are now, so it does not wait for a preview that they do not allow.
+    Pass& due = pass == Pass::Forced ? ready : scheduled;
+    due = std::max(due, pass);
     command().requestPreview();
 }
 

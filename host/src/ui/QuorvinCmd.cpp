@@ -1,5 +1,6 @@
 #include <Za/QuorvinCmd.h>
 
+#include <Zu/Translator.h>
 #include <Zu/ValueInputs.h>
 
 namespace Za {
@@ -61,8 +62,17 @@ void QuorvinCmd::initializeEdit()
                 asset()->parameters().reopen(*parameter);
         }
     }
+    const Zs::ScopedValue initializing(initializingEdit, true);
     onPreDcFeatureEditInitialize();
     onPostDcFeatureEditInitialize();
+}
+
+void QuorvinCmd::addSketchesToVisible(Zs::Geometry::Sketch* sketch)
+{
+    if (sketch->shown())
+        return;
+    sketch->shown(true);
+    shownSketches.emplace_back([shown = Zs::StrongRef(sketch)] { shown->shown(false); });
 }
 
 void onInputValidityChangedTooltip(Zu::InteractiveCommand*, Zu::CommandInputEvent* event)
@@ -89,6 +99,12 @@ void updateRealValueCommandInputs(Zu::InteractiveCommandBase* command)
         if (auto* handle = moved ? Zs::query<Zu::UsesManipulator>(input) : nullptr; handle && handle->placement())
             handle->requeryManipulatorPlacementData();
     }
+}
+
+void applyExpression(Zu::RealValueCommandInput* input, const Zu::CommandExpressionTranslator& translator,
+                     const std::wstring& text)
+{
+    input->tryExpression(translator.translateForLoad(text));
 }
 
 void CmdUtils::convertErrorToWarning(Zs::Status& status, Zu::InteractiveCommand* command)

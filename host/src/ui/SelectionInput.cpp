@@ -2,7 +2,7 @@
 
 #include "model/Names.h"
 
-#include <Zu/Command.h>
+#include <Zu/SelectCmd.h>
 
 namespace Zu {
 
@@ -11,6 +11,13 @@ namespace {
 std::string nameOf(const Zs::Selection& selection)
 {
     return Zs::ToHString(StandIn::join(StandIn::pathNames(selection)));
+}
+
+/// Null while another command is active.
+Commands::SelectCmd* activeSelect(const CommandInputBase& input)
+{
+    const CommandMgr* manager = input.commandInputSet()->command()->assetSession()->commandManager();
+    return Zs::query<Commands::SelectCmd>(manager->activeCommand());
 }
 
 } // namespace
@@ -41,23 +48,62 @@ bool SelectionCommandInput::holds(const Zs::Selection& selection) const
 
 void SelectionCommandInput::addSelections(const Zs::Selections& selections)
 {
-    bool changed = false;
+    const Zs::Selections former = held.selections();
     for (const auto& selection : selections)
-        changed = held.add(selection) || changed;
-    if (changed)
-        fireValueChange();
+        held.add(selection);
+    tellOfChange(former);
+}
+
+void SelectionCommandInput::removeSelections(const Zs::Selections& selections)
+{
+    const Zs::Selections former = held.selections();
+    for (const auto& selection : selections)
+        held.remove(*selection);
+    tellOfChange(former);
 }
 
 void SelectionCommandInput::clearSelections()
 {
-    if (held.clear())
-        fireValueChange();
+    removeSelections(Zs::Selections(held.selections()));
 }
 
 void SelectionCommandInput::dropInvalidSelections()
 {
-    if (held.removeInvalid())
-        fireValueChange();
+    const Zs::Selections former = held.selections();
+    held.removeInvalid();
+    tellOfChange(former);
+}
+
+void SelectionCommandInput::tellOfChange(const Zs::Selections& former)
+{
+    if (former == held.selections() || ignoreSelectionAddRemove())
+        return;
+    if (mirrorsSelectionSet()) {
+        for (const auto& selection : former) {
+            if (!holds(*selection))
+                SelectionMgr::activeSessionSelectionSet()->remove(*selection);
+        }
+        addInputSelectionsToDefaultSessionSelSet();
+    }
+    fireValueChange();
+}
+
+Zs::Cleanup SelectionCommandInput::ignoringAddRemove()
+{
+    Zs::Cleanup restore([this, former = ignoreSelectionAddRemove()] { ignoreSelectionAddRemove(former); });
+    ignoreSelectionAddRemove(true);
+    return restore;
+}
+
+bool SelectionCommandInput::mirrorsSelectionSet() const
+{
+    return inPanel() && !ignoreSelectionAddRemove() && activeSelect(*this);
+}
+
+void SelectionCommandInput::addInputSelectionsToDefaultSessionSelSet()
+{
+    for (const auto& selection : Zs::Selections(held.selections()))
+        SelectionMgr::activeSessionSelectionSet()->add(selection);
 }
 
 void SelectionCommandInput::setInactive()
@@ -69,6 +115,10 @@ void SelectionCommandInput::setInactive()
 void SelectionCommandInput::enable()
 {
     enabled(true);
+    for (SelectionCommandInput* other : commandInputSet()->inputsOfKind<SelectionCommandInput>()) {
+        if (inPanel() && other != this)
+            other->disable();
+    }
     commandInputSet()->focus(this);
 }
 
@@ -98,9 +148,21 @@ bool SelectionCommandInput::isReachable() const
     return CommandInputBase::isReachable() || (active() && inUse());
 }
 
+void SelectionCommandInput::requirePickedBySelect(const Zs::Selection& selection) const
+{
+    if (!activeSelect(*this))
+        refuse("takes no picks while another command runs");
+    if (!enabled())
+        refuse("is disabled");
+    if (!activeSelect(*this)->selectionCommandInput()->requiredFilter()->accepts(selection))
+        refuse("refuses " + nameOf(selection) + ": it is not of the right kind");
+}
+
 void SelectionCommandInput::pick(const Zs::StrongRef<Zs::Selection>& selection)
 {
     requireReachable();
+    if (inPanel())
+        requirePickedBySelect(*selection);
     const auto hold = commandInputSet()->command()->holdWhileCalling();
     setActive();
     if (const std::string reason = offer(selection); !reason.empty())
@@ -113,12 +175,22 @@ std::string SelectionCommandInput::offer(const Zs::StrongRef<Zs::Selection>& sel
         return {};
     if (!filter.accepts(*selection))
         return "it is not of the right kind";
-    if (held.size() >= requiredMaximumQuantity())
+    return admit(selection);
+}
+
+std::string SelectionCommandInput::admit(const Zs::StrongRef<Zs::Selection>& selection)
+{
+    const bool full = held.size() >= requiredMaximumQuantity();
+    if (full && !inPanel())
         return "the input is full";
     if (!commandPermits<SelectionInputQuerySelectPermittedEvent>(*selection))
         return "the command does not permit it";
     editedByUI(true);
-    addSelections({selection});
+    const Zs::Selections former = held.selections();
+    if (full)
+        held.clear();
+    held.add(selection);
+    tellOfChange(former);
     return {};
 }
 
@@ -128,10 +200,12 @@ void SelectionCommandInput::unpick(const Zs::StrongRef<Zs::Selection>& selection
     const auto hold = commandInputSet()->command()->holdWhileCalling();
     if (!holds(*selection))
         refuse("does not hold " + nameOf(*selection));
-    if (!commandPermits<SelectionInputQueryUnSelectPermittedEvent>(*selection))
+    if (!allowRemoveSel() || !commandPermits<SelectionInputQueryUnSelectPermittedEvent>(*selection))
         refuse("keeps " + nameOf(*selection) + ": the command does not permit removing it");
     editedByUI(true);
     takeOut(*selection);
+    if (mirrorsSelectionSet())
+        SelectionMgr::activeSessionSelectionSet()->remove(*selection);
     fireValueChange();
 }
 
@@ -141,12 +215,6 @@ Reading SelectionCommandInput::read() const
     for (const auto& selection : held.selections())
         std::ranges::move(StandIn::pathNames(*selection), std::back_inserter(names));
     return {names, StandIn::join(names)};
-}
-
-Components::ChainSelectionCommandInput* Components::ChainSelectionCommandInput::make(CommandInputSet* set, InputId id,
-                                                                                     Info* info)
-{
-    return set->add<ChainSelectionCommandInput>(id, info);
 }
 
 } // namespace Zu

@@ -27,6 +27,10 @@ SelectionMgr::~SelectionMgr() = default;
 
 void SelectionMgr::pushSelectionSet()
 {
+    if (!poppedSets.empty()) {
+        sets.splice(sets.end(), poppedSets, poppedSets.begin());
+        return updateAdornments();
+    }
     sets.emplace_back([this](Zs::SelectionSet::Change change, const Zs::StrongRef<Zs::Selection>& selection) {
         updateAdornments();
         const bool added = change == Zs::SelectionSet::Change::Added;
@@ -42,7 +46,7 @@ void SelectionMgr::popSelectionSet()
     if (sets.size() == 1)
         return;
     selectionSet()->clear();
-    sets.pop_back();
+    poppedSets.splice(poppedSets.end(), sets, std::prev(sets.end()));
     updateAdornments();
 }
 

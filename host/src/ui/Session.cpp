@@ -3,6 +3,7 @@
 #include "base/Run.h"
 
 #include <Za/Design.h>
+#include <Zs/AppInterop.h>
 #include <Zu/Command.h>
 #include <Zu/Events.h>
 #include <Zu/View.h>
@@ -28,6 +29,7 @@ void SessionMgr::open(std::unique_ptr<Zs::Asset> asset)
 {
     close();
     session = std::make_unique<AssetSession>(std::move(asset));
+    session->commandManager()->returnToSelect();
     SessionEventSource::get()->fire(&SessionEventSite::sessionOpened);
 }
 
@@ -35,6 +37,7 @@ void SessionMgr::close()
 {
     if (!session)
         return;
+    const Zs::ScopedValue closing(Zs::OperationContext::current(), Zs::OperationContext::Kind::ClosingDocument);
     session->commandManager()->endActiveCommand();
     EnvironmentEventSource::get()->fire(&EnvironmentEventSite::environmentDeactivate);
     Zs::DocumentEventSource::get()->fire(&Zs::DocumentEventSite::documentDeactivate);

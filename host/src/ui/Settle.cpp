@@ -5,6 +5,7 @@
 #include <Zs/Application.h>
 #include <Zu/Command.h>
 #include <Zu/Events.h>
+#include <Zu/Panel.h>
 #include <Zu/View.h>
 
 namespace StandIn {
@@ -20,6 +21,8 @@ bool runRound()
     Zu::CommandMgr* commands = Zu::CommandMgr::getActiveCommandManager();
     bool busy = commands && commands->finishEnded();
     busy = Zu::ActiveNotifiers::get()->finishAll() || busy;
+    if (shownPanel())
+        shownPanel()->runDueWork();
     busy = Zs::Application::get()->tasks().executeAll() || busy;
     return (runningDialog() && runningDialog()->runDueWork()) || busy;
 }
@@ -43,11 +46,19 @@ Zu::InteractiveCommand* runningDialog()
     return commands ? Zs::query<Zu::InteractiveCommand>(commands->activeCommand()) : nullptr;
 }
 
+Zu::DesignAdvicePanel* shownPanel()
+{
+    const Zu::CommandMgr* commands = Zu::CommandMgr::getActiveCommandManager();
+    return commands ? commands->shownPanel : nullptr;
+}
+
 void settle()
 {
     if (runState<Settling>().held)
         return;
     Zu::UIApplication::doEvents();
+    for (Zu::CommandDefinition* definition : Zu::CommandDefinitionMgr::get()->definitions())
+        definition->onUpdateInputControl(definition->inputControl());
     constexpr int mostRounds = 100;
     for (int round = 0; runRound(); ++round) {
         if (round == mostRounds)

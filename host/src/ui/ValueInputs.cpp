@@ -4,6 +4,8 @@
 #include "model/Names.h"
 #include "ui/Entries.h"
 
+#include <Zu/PanelInputs.h>
+
 bool StandIn::parseFlag(const std::wstring& text)
 {
     if (text != L"true" && text != L"false")
@@ -16,6 +18,13 @@ namespace Zu {
 StringCommandInput* StringCommandInput::make(CommandInputSet* set, InputId id, Info* info)
 {
     return set->add<StringCommandInput>(id, info);
+}
+
+Reading StringCommandInput::read() const
+{
+    Reading reading{value(), value()};
+    std::ranges::transform(menu, std::back_inserter(reading.itemKeys), &MRUData::text);
+    return reading;
 }
 
 BoolValueCommandInput* BoolValueCommandInput::make(CommandInputSet* set, InputId id, Info* info)
@@ -84,8 +93,21 @@ Reading DropDownValueCommandInput::read() const
     return reading;
 }
 
+Zs::Cleanup DropDownValueCommandInput::openList()
+{
+    if (!inPanel())
+        return {};
+    DropDownInputPrepareListEvent opening(this);
+    commandInputSet()->fire(opening);
+    return Zs::Cleanup([this] {
+        DropDownInputMenuCanceledEvent closed(this);
+        commandInputSet()->fire(closed);
+    });
+}
+
 void DropDownValueCommandInput::onEnter(const std::wstring& text)
 {
+    const Zs::Cleanup list = openList();
     const auto named = std::ranges::find_if(itemList, [&](const auto& item) { return item->name() == text; });
     const Info* item = itemBy(text) || named == itemList.end() ? itemBy(text) : named->get();
     if (!item || disabledKeys.contains(item->key()))

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <Zs/Scoped.h>
+
+namespace Zu {
+
+/// Shows the hourglass for as long as it lives.
+class WaitCursor {
+public:
+    WaitCursor();
+
+    static bool isShown();
+
+private:
+    Zs::ScopedValue<bool> shown;
+};
+
+} // namespace Zu

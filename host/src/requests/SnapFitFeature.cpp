@@ -1,0 +1,42 @@
+#include <Za/SnapFitFeature.h>
+
+#include "model/Names.h"
+#include "requests/SnapFitJoints.h"
+
+namespace Za::DesignCapture {
+
+DcDoubleParameter* DcSnapFitFeature::dimension(SnapFitData::Field field) const
+{
+    const auto parameters = StandIn::snapFitParameters(choices().typeCode);
+    const auto match = std::ranges::find(parameters, field, &StandIn::SnapFitParameter::field);
+    return match == parameters.end() ? nullptr : parameter(match->systemName);
+}
+
+DcParameters DcSnapFitFeature::originRotations() const
+{
+    DcParameters rotations;
+    for (const std::wstring& name : settings.rotationNames)
+        rotations.emplace_back(parameter(name));
+    return rotations;
+}
+
+DcFeature::Description DcSnapFitFeature::describe() const
+{
+    constexpr std::array types{L"parallel hook", L"hook and loop", L"perpendicular hook"};
+    constexpr std::array rotations{L"uniform", L"independent", L"aligned"};
+    const auto onOrOff = [](bool on) { return on ? L"on" : L"off"; };
+    const SnapFitChoices& chosen = choices();
+    return {{"type", types.at(std::size_t(chosen.typeCode))},
+            {"side", isSide1Part() ? L"1" : L"2"},
+            {"points", StandIn::pathNames(settings.origins)},
+            {"body", StandIn::pathNames(settings.targets)},
+            {"flip", onOrOff(chosen.flipped)},
+            {"rotation", rotations.at(std::size_t(chosen.rotationTypeCode))},
+            {"alignment", StandIn::pathName(settings.alignment)},
+            {"alignmentFlip", onOrOff(settings.alignment.sense == ET::DRVector::Sense::Reversed)},
+            {"extent", chosen.extentCode == SnapFitExtentCode::Distance ? L"distance" : L"to next"},
+            {"undercut", onOrOff(chosen.undercut)},
+            {"ribs", onOrOff(chosen.ribs)}};
+}
+
+} // namespace Za::DesignCapture

@@ -1,0 +1,171 @@
+#include "BossCommand.h"
+
+#include "BossInfos.h"
+
+namespace Za {
+
+namespace {
+
+const Zs::InterfaceRegister registration("Za::BossCommand", BossCommand::queryInterfaceOrGetInterfaces);
+const Zs::Uuid bossPresetsId = registerPresets("A17539E5-D296-44F9-AA5F-73BB71BE36BC");
+
+} // namespace
+
+std::unique_ptr<BossCommand> BossCommand::create(Zu::CommandDefinition* definition, const Zu::CommandContext* context,
+                                                 FastenerAvailability availability)
+{
+    auto command = std::make_unique<BossCommand>(definition, context, availability);
+    command->uiData()->setCmdDialogCategory(Zs::UniqueString::find("BossSetupCmdCategory"), {370, 161}, {370, 161});
+    command->uiData()->adjustHeightOnScreenBottom(true);
+    command->selectionChangeAllowMode(SelectionChangeAllowMode::Always);
+    command->createCommandInputs();
+    command->snapIncrements.emplace(degrees(0.5));
+    command->manipulatorEvents = Zu::ManipulatorEventSource::get()->subscription(command.get());
+    command->interactionEvents = Zu::InteractionEventSource::get()->subscription(command.get());
+    return command;
+}
+
+BossCommand::BossCommand(Zu::CommandDefinition* definition, const Zu::CommandContext* context,
+                         FastenerAvailability availability)
+    : PlasticFeatureCommand(definition, context, bossPresetsId), fastenerAvailability(availability)
+{}
+
+void BossCommand::onPostActivate()
+{
+    const bool activated = commandActivated();
+    PlasticFeatureCommand::onPostActivate();
+    if (validPreviewStarted() && request && (request->displayFlags & BossRequest::Section))
+        updateCommandPreview();
+    else if (activated && !request)
+        scheduleAllDefaults();
+    captureFeatureValuesPreset();
+}
+
+void BossCommand::onPreExecuteRequest(const std::vector<Zs::Request*>& requests, bool isCommit)
+{
+    PlasticFeatureCommand::onPreExecuteRequest(requests, isCommit);
+    if (request && std::ranges::count(requests, request.get()) > 0) {
+        request->detectTargetBodies();
+        copyRibStatesToRequest();
+    }
+    if (isCommit)
+        checkMissingPlasticRules();
+}
+
+void BossCommand::checkMissingPlasticRules()
+{
+    const auto targets = !restricted() && request && mayAskAboutMissingRule() ? request->targetInfos() : std::nullopt;
+    if (!targets)
+        return;
+    PerSide<Occurrences> occurrences;
+    for (const BossSide side : bossSides) {
+        for (const BossRequest::TargetInfo& target : (*targets)[side])
+            occurrences[side].push_back(target.firstHit->occurrence);
+    }
+    askAboutMissingRule(targetsWithoutRule(occurrences.side1, occurrences.side2),
+                        [this](const std::wstring& names) { return promptMissingPlasticRules(names); });
+}
+
+int BossCommand::promptMissingPlasticRules(const std::wstring& componentNames)
+{
+    if (Zs::Test::TestMgr::get()->inTestingContext())
+        return ContinueWithoutRule;
+
+    const MissingRuleTexts texts(componentNames);
+    Zu::CheckOptionMessage* message = plasticRulesMessageInput->getMessage();
+    message->text(texts.text);
+    message->title(texts.title);
+    message->checkOptionText(texts.checkBox);
+    message->checkOptionState(false);
+    message->allowedResponses({{texts.assign, AssignPlasticRule}, {texts.proceed, ContinueWithoutRule}});
+    message->severity(Zu::MessageBox::EIcon::Warning);
+
+    plasticRulesMessageInput->enable(); // returns once the user has answered
+    Zs::GeneralOptionGroup::get()->showMissingRuleMessage(!message->checkOptionState());
+    return plasticRulesMessageInput->messageBoxResponse();
+}
+
+bool BossCommand::onPrePreview()
+{
+    updateSide1Group(/*keepSelection=*/true);
+    updateSide2Group(/*keepSelection=*/true);
+    updateHudItems();
+    return PlasticFeatureCommand::onPrePreview();
+}
+
+void BossCommand::onPostPreview(const Zs::Status& status)
+{
+    PlasticFeatureCommand::onPostPreview(status);
+    if (!request)
+        return;
+    if (!isDirectModeling()) {
+        updateSideRules(request->origins());
+        refreshFastenerManipulators();
+    }
+
+    setAvailable(flipDirectionInput, onBossTab());
+    setAvailable(offsetInput, onBossTab());
+    updateFastenerInputs();
+    updateSide1Group(/*keepSelection=*/false);
+    updateSide2Group(/*keepSelection=*/false);
+    for (const BossSide side : bossSides)
+        updateAdvancedGroup(side);
+    updateRibsTab();
+    updateHudItems();
+
+    for (Real angle : {ribs1AngularSpacingInput, ribs1RotationInput, ribs2AngularSpacingInput, ribs2RotationInput}) {
+        if (angle->enabled())
+            angle->requeryManipulatorPlacementData();
+    }
+    if (!isDirectModeling())
+        updateRealValueCommandInputs(this);
+}
+
+void BossCommand::onInteractionEvent(Zu::InteractionEvent* event)
+{
+    // The section is cut to face the viewer.
+    if (event->interaction() == Zu::InteractionEvent::Interaction::OrbitEnd)
+        updateCommandPreview();
+}
+
+void BossCommand::onPrepareAnalyticsReportV2(Zs::Analytics::ReportV2& report, ETerminationReason reason)
+{
+    PlasticFeatureCommand::onPrepareAnalyticsReportV2(report, reason);
+    if (reason != ETerminationReason::Completed)
+        return;
+    report.addAttribute("sides", !isTicked(BossSide::One) ? "side2" : isTicked(BossSide::Two) ? "both" : "side1");
+    report.addAttribute("screw", createsFastener() ? "true" : "false");
+}
+
+SideTypes BossCommand::typesOf(BossSide side) const
+{
+    const SideLayout& layout = layoutOf(side);
+    return {.step = codeOf(layout.steps, inputOf(layout.stepType)->value()).value_or(BossStep::Unknown),
+            .hole = codeOf(layout.holes, inputOf(layout.holeType)->value()).value_or(BossHole::Unknown),
+            .depth = side == BossSide::One
+                         ? BossDepth::ThroughBody
+                         : codeOf(side2Depths, side2DepthTypeInput->value()).value_or(BossDepth::Unknown),
+            .ribShape = ribShapeOf(side)};
+}
+
+RibShape BossCommand::ribShapeOf(BossSide side) const
+{
+    // The Boss tab is first refreshed before the Ribs tab is filled.
+    const RibsLayout& ribs = layoutOf(side).ribs;
+    const DropDown input = inputOf(ribs.shape);
+    return input ? codeOf(ribs.shapes, input->value()).value_or(RibShape::Square) : RibShape::Square;
+}
+
+unsigned BossCommand::previewDisplayFlags() const
+{
+    unsigned flags = 0;
+    if (previewOptionsInput->isSelected(infoPreviewShowSide1()))
+        flags |= BossRequest::Side1Transparent;
+    if (previewOptionsInput->isSelected(infoPreviewShowSide2()))
+        flags |= BossRequest::Side2Transparent;
+    if (previewOptionsInput->isSelected(infoPreviewShowSection()) && !onRibsTab())
+        flags |= BossRequest::Section;
+    return flags;
+}
+
+} // namespace Za

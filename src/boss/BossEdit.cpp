@@ -1,0 +1,150 @@
+#include "BossCommand.h"
+
+#include "Selections.h"
+
+namespace Za {
+
+using DesignCapture::BossRibType;
+using DesignCapture::DcBossFeature;
+
+namespace {
+
+void setInputFromParameter(Zu::RealValueCommandInput* input, const DesignCapture::DcDoubleParameter* parameter)
+{
+    if (parameter)
+        input->parameterValue(parameter->value());
+}
+
+/// The sketch points that still exist.
+std::vector<Zs::ObjectPath> pointPathsOf(const DcBossFeature& boss)
+{
+    std::vector<Zs::ObjectPath> paths;
+    for (const DcBossFeature::Origin& origin : boss.multipleDROrigins())
+        std::ranges::move(origin.point.getTargetObjectsForEditing(), std::back_inserter(paths));
+    return paths;
+}
+
+} // namespace
+
+void BossCommand::onPreDcFeatureEditInitialize()
+{
+    const auto* edited = Zs::query<DcBossFeature>(editingFeature());
+    if (!edited)
+        return;
+    for (const Zs::ObjectPath& path : pointPathsOf(*edited)) {
+        if (const auto* point = leafAsPoint3D(path); point && !point->sketch()->shown()) {
+            addSketchesToVisible(point->sketch());
+            break;
+        }
+    }
+    PlasticFeatureCommand::onPreDcFeatureEditInitialize();
+}
+
+void BossCommand::onPostDcFeatureEditInitialize()
+{
+    if (editingFeature()) {
+        auto* edited = Zs::query<DcBossFeature>(editingFeature());
+        if (!edited)
+            return;
+        const std::vector<DcBossFeature*> bosses = liveFeatureGroup(*edited);
+        restoreSides(bosses);
+        adoptOwnerOf(*edited);
+        flipDirectionInput->value(edited->flip());
+        setInputFromParameter(offsetInput, edited->parameterOf(&BossData::offset));
+        restoreRibStates(bosses);
+        if (fastenerPanel)
+            restoreFastener(*edited);
+        restoreSketchPoints(bosses);
+    }
+    PlasticFeatureCommand::onPostDcFeatureEditInitialize();
+}
+
+void BossCommand::restoreSides(const std::vector<DcBossFeature*>& bosses)
+{
+    PerSide<const DcBossFeature*> stored;
+    for (const DcBossFeature* boss : bosses) {
+        std::ranges::copy(boss->getTargetBodies(), std::back_inserter(targetBodies));
+        stored[boss->choices().side] = boss;
+    }
+    // The groups come first: they decide which steps side 2 offers.
+    for (const BossSide side : bossSides) {
+        inputOf(layoutOf(side).group)->isGroupSelected(stored[side] != nullptr);
+        inputOf(layoutOf(side).ribs.group)
+            ->isGroupSelected(stored[side] && stored[side]->choices().ribType != BossRibType::None);
+    }
+    for (const BossSide side : bossSides) {
+        if (stored[side])
+            restoreSide(side, *stored[side]);
+    }
+}
+
+void BossCommand::restoreSide(BossSide side, const DcBossFeature& boss)
+{
+    const SideLayout& layout = layoutOf(side);
+    const SideTypes types = readTypes(boss.choices());
+    const auto restore = [&](const BossDimension& row) {
+        if (row.isSentFor(types))
+            setInputFromParameter(inputOf(row), boss.parameterOf(row.field));
+    };
+
+    inputOf(layout.holeType)->selectedItem(itemOf(layout.holes, types.hole));
+    inputOf(layout.stepType)->selectedItem(itemOf(layout.steps, types.step));
+    if (side == BossSide::Two)
+        side2DepthTypeInput->selectedItem(itemOf(side2Depths, types.depth));
+    std::ranges::for_each(layout.dimensions(), restore);
+
+    if (const std::optional<int> ribCount = boss.ribCount()) {
+        inputOf(layout.ribs.quantity)->value(*ribCount);
+        inputOf(layout.ribs.shape)->selectedItem(itemOf(layout.ribs.shapes, types.ribShape));
+        std::ranges::for_each(layout.ribs.rows, restore);
+    }
+}
+
+void BossCommand::restoreRibStates(const std::vector<DcBossFeature*>& bosses)
+{
+    DesignCapture::RibStates states;
+    PerSide<bool> hasStates;
+    for (const DcBossFeature* boss : bosses) {
+        const BossSide side = boss->choices().side;
+        for (const auto& [point, props] : boss->multipleDROrigins()) {
+            if (props.ribStates.empty())
+                continue;
+            for (const Zs::ObjectPath& path : point.getTargetObjectsForEditing()) {
+                hasStates[side] = true;
+                appendRibStates(side, path, props.ribStates, states);
+            }
+        }
+    }
+    extentStateInput->value(std::move(states));
+    for (const BossSide side : bossSides)
+        inputOf(layoutOf(side).ribs.extent)->value(hasStates[side]);
+}
+
+void BossCommand::restoreFastener(const DcBossFeature& edited)
+{
+    // For a boss whose screw is not on record, the diameter is all there is to go by.
+    if (const auto* screwDiameter = edited.parameterOf(&BossData::screwDiameter)) {
+        DiscontinuousDistanceCommandInput* input = fastenerPanel->getDiameterInput();
+        if (const Zu::Info* item = input->getItemByDistance(screwDiameter->value().value() / 2))
+            input->selectedItem(item);
+    }
+
+    for (const auto& associate : edited.getAssociationFeatures()) {
+        if (auto* bolt = Zs::query<DesignCapture::DcBoltConnFeature>(associate); bolt && !bolt->isZombieFeature()) {
+            fastenerPanel->initializeFromFeature(bolt);
+            return fastenerPanel->setCreateComponent(!bolt->entityRefs().empty() || bolt->featureRef());
+        }
+    }
+    fastenerPanel->setCreateComponent(false);
+}
+
+void BossCommand::restoreSketchPoints(const std::vector<DcBossFeature*>& bosses)
+{
+    Zs::Selections points; // the input takes a point that both sides have once
+    for (const DcBossFeature* boss : bosses)
+        CmdUtils::createSelectionFromPath(pointPathsOf(*boss), points);
+    sketchPointsInput->enable();
+    sketchPointsInput->addSelections(points);
+}
+
+} // namespace Za

@@ -1,0 +1,155 @@
+#include "BossFixture.h"
+
+namespace {
+
+class BossEdit : public BossFixture {
+protected:
+    /// Gives each dimension that the user can reach a value of its own.
+    void typeEverywhere()
+    {
+        for (Zu::CommandInputBase* input : dialog.inputs()) {
+            if (Zs::query<Zu::RealValueCommandInput>(input) && input->isReachable()) {
+                const bool mustBeWide = input->key().ends_with(L"D") || input->key().ends_with(L"K");
+                user.set(Zs::ToHString(input->key()), std::to_string((mustBeWide ? 8 : 1) + ++typed / 100.0));
+            }
+        }
+    }
+
+    /// What every input that is in use says.
+    std::map<std::wstring, std::wstring> readDialog()
+    {
+        std::map<std::wstring, std::wstring> texts;
+        for (const Zu::CommandInputBase* input : dialog.inputs()) {
+            if (input->inUse())
+                texts[input->key()] = input->read().text;
+        }
+        return texts;
+    }
+
+    int typed = 0;
+};
+
+TEST_F(BossEdit, ARoundTripChangesNothing)
+{
+    const Entries variants[] = {
+        {{"infoBCHeadType", "infoBCHeadTypeFlat"},
+         {"infoBCSlotType", "infoBCSlotTypeTorxPlus"},
+         {"infoBCThreadType", "Inch Forming"},
+         {"infoBCThreadVariant", "infoBCThread60deg"},
+         {"infoBCDiameter", "#8-16"},
+         {"infoBCLength", "0.625 in"},
+         {"infoBCMaterial", "Bronze"},
+         {"infoBCFinish", "Chrome"},
+         {"infoBossFlipDirection", "true"},
+         {"infoBoss1Step", "infoBoss1StepIn"},
+         {"infoBoss2Step", "infoBoss2StepOut"},
+         {"infoBoss2Hole", "infoBoss2HoleCounterSink"},
+         {"infoBoss2Depth", "infoBoss2DepthFromTop"}},
+        {{"infoBCHeadType", "infoBCHeadTypeOval"},
+         {"infoBCDiameter", "5 mm"},
+         {"infoBCBoltCreate", "false"},
+         {"infoBoss1Step", "infoBoss1StepOut"},
+         {"infoBoss2Hole", "infoBoss2HoleCounterBore"}},
+    };
+    for (const Entries& choices : variants) {
+        user.open(enclosure());
+        start({"Mounts/P3", "Mounts/P1"});
+        enter(choices);
+        typeEverywhere();
+        user.set("infoBoss2R", "{Boss Diameter(D1)} / 20");
+        manageEachRib("1");
+        manageEachRib("2");
+        enter({{"infoRibs1Quantity", "3"},
+               {"infoRibs2Quantity", "5"},
+               &choices == variants ? Entries::value_type("infoRibs1Shape", "infoRibs1ShapeRound")
+                                    : Entries::value_type("infoRibs2Shape", "infoRibs2ShapeRound")});
+        typeEverywhere();
+        for (const int marker : {1, 5, 5, 6, 15, 15})
+            user.clickMarker("infoBossExtentStateInput", marker);
+        const auto ribsTab = readDialog();
+        enter({{"infoTabBar", "infoBossTab"}});
+        const auto bossTab = readDialog();
+        user.commit();
+        const Json stored = features();
+
+        for (const char* side : {"Boss1", "Boss2"}) {
+            user.edit(side);
+            EXPECT_EQ(readDialog(), bossTab);
+            enter({{"infoTabBar", "infoRibsTab"}});
+            EXPECT_EQ(readDialog(), ribsTab);
+            user.commit();
+            Json edited = features();
+            edited.back()["settings"]["boss"] = stored.back()["settings"]["boss"]; // the screws follow the edited side
+            EXPECT_EQ(Json::diff(stored, edited), Json::array());
+        }
+    }
+}
+
+TEST_F(BossEdit, StoredExpressionsGoOnFollowingTheScrew)
+{
+    Json design = enclosure();
+    design["sketches"][0]["visible"] = false;
+    user.open(design);
+    const auto sketchIsShown = [&] { return Zs::query<Zs::Geometry::Sketch>(user.path("Mounts").leaf())->shown(); };
+    start();
+    user.commit();
+
+    user.edit("Boss1");
+    EXPECT_TRUE(sketchIsShown());
+    enter({{"infoBCDiameter", "3 mm"}});
+    user.select("infoBossSketchPoints", "Mounts/P2");
+    user.commit();
+
+    EXPECT_FALSE(sketchIsShown());
+    EXPECT_THAT(featureNames(), ElementsAre("Boss1", "Boss2", "BoltConn1"));
+    EXPECT_NEAR(feature("Boss2")["parameters"]["Boss Diameter(D2)"].get<double>(), 6 * mm, 1e-9);
+    EXPECT_EQ(feature("BoltConn1")["settings"]["screws"], "2");
+}
+
+TEST_F(BossEdit, SwitchingASideOffResetsThatSideAloneAndDeletesIt)
+{
+    start();
+    enter({{"infoBossOffset", "1 mm"}, {"infoBCDiameter", "3 mm"}, {"infoBoss1R", "0.7 mm"}, {"infoBoss2R", "0.9 mm"}});
+    user.commit();
+
+    user.edit("Boss2");
+    enter({{"infoBossSide2", "false"}});
+    EXPECT_EQ(dialog.text("infoBoss2R"), "0.375 mm");
+    EXPECT_EQ(dialog.text("infoBoss1R"), "0.7 mm");
+
+    // With no side left there is no preview, and the reset must not wait for the next one.
+    enter({{"infoBossSide1", "false"}, {"infoBossSide1", "true"}});
+    EXPECT_EQ(dialog.text("infoBossOffset"), "1 mm");
+    EXPECT_EQ(dialog.choice("infoBCDiameter"), "3 mm");
+    user.commit();
+    EXPECT_THAT(featureNames(), ElementsAre("Boss1", "BoltConn1"));
+    EXPECT_EQ(feature("BoltConn1")["settings"]["boss"], "Boss1");
+
+    user.edit("Boss1");
+    EXPECT_FALSE(dialog.ticked("infoBossSide2"));
+    enter({{"infoBossSide2", "true"}});
+    user.commit();
+    EXPECT_THAT(featureNames(), ElementsAre("Boss1", "BoltConn1", "Boss2"));
+}
+
+TEST_F(BossEdit, AFailureOfEitherRequestIsReportedAndStoresNothing)
+{
+    start();
+    user.commit();
+    const Json stored = features();
+
+    // With "Request" both would fail, so a second error would show that the screws were tried after the boss.
+    for (const char* request : {"Request", "BoltConnRequest"}) {
+        user.edit("Boss1");
+        enter({{"infoBCDiameter", "3 mm"}});
+        StandIn::Circumstances::get().failingRequests = request;
+        user.commit();
+        StandIn::Circumstances::get().failingRequests.reset();
+
+        EXPECT_THAT(dialog.problems(), ElementsAre("REQUEST_FAILED"));
+        EXPECT_EQ(features(), stored);
+        user.cancel();
+    }
+}
+
+} // namespace

@@ -178,7 +178,8 @@ Zs::Point2 Viewer::pointOn(LegendPart part) const
     if (!handle)
         throw Refusal("the legend has no such handle");
     const auto* onTop = settings.lowerThresholdHandle();
-    if (part == UpperHandle && onTop && onTop->handleRect().contains(handle->handleRect().centre()))
+    const Zs::Point2 centre = handle->handleRect().centre();
+    if (part == UpperHandle && onTop && onTop->handleRect().contains(centre.x, centre.y))
         throw Refusal("the lower handle covers the upper one");
     return toScreen((part == LowerHandle || part == UpperHandle ? handle->handleRect() : handle->valueRect()).centre());
 }

@@ -29,9 +29,10 @@ void ResultsLegend::createScene()
 
 void ResultsLegend::activate()
 {
-    if (legendSettings)
+    if (legendSettings && !settingsEvents)
         settingsEvents = legendSettings->subscription(this);
-    splitViewEvents = Zu::SplitViewEventSource::get()->subscription(this);
+    if (!splitViewEvents)
+        splitViewEvents = Zu::SplitViewEventSource::get()->subscription(this);
     ownRenderer->activate();
     observer->activate();
     updateTitleState(isCanvasActive());

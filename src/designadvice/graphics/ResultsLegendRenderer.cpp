@@ -13,6 +13,12 @@ bool concernsCanvas(const Zu::LayoutAreaEvent* event)
 
 } // namespace
 
+void ResultsLegendRenderer::activate()
+{
+    if (!layoutEvents)
+        layoutEvents = Zu::LayoutEventSource::get()->subscription(this);
+}
+
 void ResultsLegendRenderer::relayout()
 {
     const Zs::Size2 size = legend->canvasSize();

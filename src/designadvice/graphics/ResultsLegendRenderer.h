@@ -11,7 +11,7 @@ class ResultsLegendRenderer : public Zu::LayoutEventSite {
 public:
     explicit ResultsLegendRenderer(ResultsLegend* legend) : legend(legend) {}
 
-    void activate() { layoutEvents = Zu::LayoutEventSource::get()->subscription(this); }
+    void activate();
     /// Runs before every draw, and so does nothing while the canvas keeps its size.
     void relayout();
     void reposition();

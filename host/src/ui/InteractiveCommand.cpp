@@ -91,7 +91,7 @@ void InteractiveCommand::deliver(CommandInputEvent& event)
 
 void InteractiveCommand::onPostBatchInputChange()
 {
-    for (RealValueCommandInput* input : inputsOfKind<RealValueCommandInput>(*this)) {
+    for (RealValueCommandInput* input : commandInputSet()->inputsOfKind<RealValueCommandInput>()) {
         if (input->hasExpression())
             input->reevaluate();
     }

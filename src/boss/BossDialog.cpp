@@ -74,7 +74,7 @@ void BossCommand::createTabBar(Zu::CommandInputSet* inputs)
     Zu::CommandInputUIData::make(previewOptionsInput)
         ->presentationStyle(Zu::CommandInputUIData::EPresentationStyle::Icons);
 
-    tabBar = Zu::TabBarCommandInput::make(inputs, TabBarId, infoTabBar());
+    tabBar = Zu::TabBarCommandInput::make(inputs, TabBarId, infoBossTabBar());
     tabBar->selectionDependant(false);
     bossTab = tabBar->addTab(BossTabId, infoBossTab());
     ribsTab = tabBar->addTab(RibsTabId, infoRibsTab());

@@ -9,7 +9,7 @@ namespace Za {
 
 using Images = Brevanta::Resources;
 
-Zu::Info* infoTabBar()
+Zu::Info* infoBossTabBar()
 {
     static auto info = makeInfo({.key = L"infoTabBar", .name = {"BossCmdTabBar", "Boss Tab Bar"}});
     return &info;

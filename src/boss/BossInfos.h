@@ -6,7 +6,7 @@
 namespace Za {
 
 // BossInfos.cpp
-Zu::Info* infoTabBar();
+Zu::Info* infoBossTabBar();
 Zu::Info* infoBossTab();
 Zu::Info* infoRibsTab();
 Zu::Info* infoPreviewOptions();

@@ -109,6 +109,7 @@ private:
 
     // LipPicks.cpp: what the selection inputs let in and out.
     bool permitsPick(const Zu::CommandInputBase* input, Zs::Selection* selection) const;
+    bool bordersPath(const Zs::BREP::FaceSelection& face) const;
     bool permitsPathPick(Zs::Selection* selection) const;
     bool permitsPathUnpick(const Zs::Selection* selection) const;
     bool permitsGuideFacePick(const Zs::Selection* selection) const;

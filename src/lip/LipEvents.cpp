@@ -10,7 +10,7 @@ namespace {
 bool isEditedInPlace(const Zs::Comp::OccurrencePath& occurrence)
 {
     const auto* design = Zs::query<QuorvinAssetAdapter>(Zu::ActiveAssetUtils::assetAdapter());
-    return design && occurrence.valid() && design->activeOccurrencePath() == occurrence;
+    return design && occurrence.valid() && !occurrence.empty() && design->activeOccurrencePath() == occurrence;
 }
 
 } // namespace
@@ -117,7 +117,11 @@ void LipCommand::onGuideTypeChanged()
             unused->clearSelections();
         }
         chosenGuideInput()->enable();
-        // Flip and editing may have filled the Guide input already, and then no pick follows to give side 2 its guide.
+        // Flip and editing may have filled the Guide input already, for a path that may have changed since. Otherwise
+        // no pick follows to give side 2 its guide.
+        if (!std::ranges::all_of(collectFaceSelections(guideInput),
+                                 [this](const auto& face) { return bordersPath(*face); }))
+            guideInput->clearSelections();
         if (chosenGuideInput()->valid() && otherSideGuideSurfaces.empty())
             findOtherSide();
     }

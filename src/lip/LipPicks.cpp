@@ -26,8 +26,8 @@ bool isEdgeOfSolid(const EdgeSelection& picked)
     return picked.isValid() && !picked.isPreviewEntity() && Zs::HxlInterface::isSolidBody(picked.body()->kernelBody());
 }
 
-/// Two occurrences of a component share its bodies, but their edges do not join.
-bool areOnOneBody(const EdgeSelection& a, const EdgeSelection& b)
+/// Two occurrences of a component share its bodies, but their edges and faces do not join.
+bool areOnOneBody(const Zs::BREP::EntitySelection& a, const Zs::BREP::EntitySelection& b)
 {
     using Zs::Comp::OccurrencePath;
     return a.body() == b.body() && OccurrencePath(a.logicalPath()) == OccurrencePath(b.logicalPath());
@@ -44,6 +44,13 @@ bool LipCommand::permitsPick(const Zu::CommandInputBase* input, Zs::Selection* s
     if (input == extent1Input || input == extent2Input)
         return permitsExtentPick(selection, otherExtentInput(input));
     return true;
+}
+
+bool LipCommand::bordersPath(const FaceSelection& face) const
+{
+    return std::ranges::any_of(collectEdgeSelections(pathInput), [&](const auto& edge) {
+        return areOnOneBody(face, *edge) && borders(face.face(), edge->edge());
+    });
 }
 
 bool LipCommand::permitsPathPick(Zs::Selection* selection) const
@@ -78,6 +85,7 @@ bool LipCommand::permitsGuideFacePick(const Zs::Selection* selection) const
 {
     const auto* picked = Zs::query<FaceSelection>(selection);
     return picked && picked->face() && !picked->isPreviewEntity() &&
+           (!pathInput->hasAnySelections() || bordersPath(*picked)) &&
            mayJoinGuideFaces(picked->face(), facesOf(collectFaceSelections(guideInput)),
                              edgesOf(collectEdgeSelections(pathInput)));
 }
@@ -91,7 +99,7 @@ bool LipCommand::permitsExtentPick(const Zs::Selection* selection, const Zu::Sel
         return false;
 
     const auto* face = Zs::query<FaceSelection>(selection);
-    if (face && std::ranges::any_of(edges, [&](const Hxl::Edge* edge) { return borders(face->face(), edge); }))
+    if (face && bordersPath(*face))
         return false;
 
     const auto other = collectSelections(otherInput);

@@ -32,6 +32,7 @@ TEST_F(Previews, TheAdornerFadesOrHidesItsBodiesAndPutsThemBack)
     const Za::NodePaths base{Zs::Scene::NodePath::logicalPathToScenePath(user.path("Base/Body")), {}};
     for (const auto& [clientTypeMode, opacity, attributes] : cases) {
         Zs::Cleanup shown = show(Za::TransparentBodiesAdorner::make(base, clientTypeMode, opacity));
+        show(Za::TransparentBodiesAdorner::make(base, clientTypeMode, opacity)).reset(); // another comes and goes
         EXPECT_EQ(sceneNodes("Body")[0]["attributes"], attributes);
         EXPECT_THAT(sceneNodes("Body")[1]["attributes"], IsEmpty());
         shown.reset();

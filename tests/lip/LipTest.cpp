@@ -301,4 +301,29 @@ TEST_F(Lip, DirectModellingStartsFromPlainNumbers)
     EXPECT_EQ(feature("Lip2")["parameters"]["Clearance (E)"], 0);
 }
 
+TEST_F(Lip, ABodyOfTheRootComponentDoesNotTakeThePathOver)
+{
+    Json description = enclosure();
+    description["bodies"] = componentOf(description, "Cover")["bodies"];
+    description["components"].erase(1);
+    user.open(description);
+    startOnRim(2);
+    EXPECT_THAT(dialog.selected("infoLipPath"), ElementsAre("Base/Body/RimEdge1", "Base/Body/RimEdge2"));
+}
+
+TEST_F(Lip, AGuideFaceMustBorderThePathInItsOwnOccurrence)
+{
+    Json description = enclosure();
+    componentOf(description, "Base")["copies"] = {{{"name", "Spare"}, {"move", {0, 100, 0}}}};
+    user.open(description);
+    startLip(1);
+    user.click("infoLipFlipSides");
+    user.unselect("infoLipPath", "Cover/Body/RimEdge1");
+    user.select("infoLipPath", "Base/Body/RimEdge1");
+    useFaceGuide();
+    EXPECT_THAT(dialog.selected("infoLipGuide"), IsEmpty()) << "the flip had left the cover's rim there";
+    EXPECT_FALSE(accepts("infoLipGuide", "Spare/Body/Rim"));
+    EXPECT_TRUE(accepts("infoLipGuide", "Base/Body/Rim"));
+}
+
 } // namespace

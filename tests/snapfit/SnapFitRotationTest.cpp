@@ -98,4 +98,36 @@ TEST_F(SnapFit, AlignmentIsTheSameInATurnedOccurrence)
     }
 }
 
+TEST_F(SnapFit, AligningReplacesAnAngleOutOfRangeAndWhatItGivesSurvivesTheDefaults)
+{
+    start();
+    user.set(rotation, "400 deg");
+    dialog.find(rotation).editedByUI(false);
+    user.set(rotationType, "SnapFitRotationOptionDirectionInfo");
+    user.select(alignment, "Base/Body/RimEdge1");
+    EXPECT_TRUE(dialog.canCommit());
+
+    const double aligned = dialog.value(rotation);
+    user.set(rotationType, dialog.items(rotationType).front());
+    user.unselect(points, "Mounts/P1");
+    EXPECT_NE(aligned, 0);
+    EXPECT_EQ(dialog.value(rotation), aligned);
+}
+
+TEST_F(SnapFit, AStoredAngleComesBackUnderTheFlipOfTheDialog)
+{
+    startAt({"Mounts/P1", "Mounts/P2"});
+    user.set(rotation, "10 deg");
+    user.set(rotationType, "SnapFitRotationOptionIndependentInfo");
+    user.set(angleKeys().back(), "{Rotation (RR)} * 2"); // which the commit does not store
+    user.commit();
+
+    user.edit("SnapFit1");
+    EXPECT_TRUE(dialog.canCommit());
+    user.click(flip);
+    user.unselect(points, "Mounts/P2");
+    user.select(points, "Mounts/P2");
+    EXPECT_THAT(angles(), ElementsAre(-10, -20));
+}
+
 } // namespace

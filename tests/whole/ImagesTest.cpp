@@ -83,6 +83,7 @@ TEST_F(Images, EveryAccessorAndEveryInfoGivesAReadableFile)
     for (const Scenario& scenario : scenarios()) {
         play(scenario.open);
         play(scenario.fill);
+        play({"Tasks.Wait"});
         // Items, diagrams and tool clips change with the choices, and a choice may take inputs away.
         const auto inputs = dialog.inputs();
         for (const auto& input : std::vector<Zs::PassiveRef<Zu::CommandInputBase>>(inputs.begin(), inputs.end())) {
@@ -93,7 +94,7 @@ TEST_F(Images, EveryAccessorAndEveryInfoGivesAReadableFile)
                 EXPECT_THAT(missingImages(), IsEmpty()) << scenario;
             }
         }
-        user.cancel();
+        play({"-Commands.Cancel", "-Panel.Close"});
     }
 }
 

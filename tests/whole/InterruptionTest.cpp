@@ -22,18 +22,21 @@ struct Interruption {
 std::vector<Interruption> interruptions(const Scenario& scenario)
 {
     std::vector<Interruption> all{
-        {"cancel", {"Commands.Cancel"}},
+        {"cancel", {"-Commands.Cancel", "-Panel.Close"}},
         {"start another command", {"Commands.Start QuorvinManagePlasticRuleCommand"}},
         {"start it again", {scenario.open.back()}},
         {"close the design", {"Design.Close", openEnclosure}, true},
         {"switch the design", {openEnclosure}, true},
+        {"leave the design", {"Design.Leave document"}},
         {"a failing request",
          {"Host.Set failRequests true", "-Inputs.Set " + scenario.valueKey + " \"1.1 mm\"", "-Commands.Commit"}},
     };
-    if (scenario.valueKey.empty())
+    for (const char* value : {"\"\"", "nonsense", "\"-1e6 mm\""}) {
+        if (!scenario.valueKey.empty())
+            all.push_back({std::string("the value ") + value, {"-Inputs.Set " + scenario.valueKey + " " + value}});
+    }
+    if (scenario.entity.empty())
         return all;
-    for (const char* value : {"\"\"", "nonsense", "\"-1e6 mm\""})
-        all.push_back({std::string("the value ") + value, {"-Inputs.Set " + scenario.valueKey + " " + value}});
     for (const std::string& entity : {scenario.entity, std::string("Base/Body"), std::string("Cover/Body")})
         all.push_back(
             {"delete " + entity, {"Design.Delete " + entity, "-Inputs.Set " + scenario.valueKey + " \"1.1 mm\""}});
@@ -90,8 +93,8 @@ TEST_P(Interrupted, LeavesNothingBehindAndTheDesignAsItWas)
             if (!reach(stage))
                 continue;
             play(script);
-            play({"Host.Set holdSettling false", "Keys.Press Escape"});
-            EXPECT_FALSE(dialog.isOpen());
+            play({"Host.Set holdSettling false", "Keys.Press Escape", "-Panel.Close"});
+            EXPECT_THAT(dialog.inputs(), IsEmpty());
             EXPECT_EQ(borrowed(), before);
             if (!replacesDesign) {
                 EXPECT_EQ(storedValues(), stored);

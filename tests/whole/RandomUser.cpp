@@ -54,6 +54,8 @@ Script RandomUser::nextLines()
         return {disturb()};
     if (dialog.inputs().empty() || onceIn(40))
         return startSomething();
+    if (dialog.hasPanel() && !dialog.isOpen() && onceIn(3))
+        return {useTheView()};
     if (onceIn(16))
         return {"Prompts.Answer " + oneOf({"Continue", "Continue", "Close", "\"Assign Plastic Rule\"", "OK"}),
                 "Commands.Commit"};
@@ -70,9 +72,9 @@ Script RandomUser::startSomething()
         return {"Selection.Set " + asWord(anyPath()) + (onceIn(2) ? " " + asWord(anyPath()) : ""),
                 "Commands.Start " + ToHString(definition->id())};
     }
-    // The feature commands have far more to go wrong in them.
+    // The rule commands have far less to go wrong in them.
     const Scenario first = oneOf(scenarios());
-    const Scenario scenario = first.feature.empty() ? oneOf(scenarios()) : first;
+    const Scenario scenario = first.entity.empty() ? oneOf(scenarios()) : first;
     Script script = scenario.open;
     script.insert(script.end(), scenario.fill.begin(), scenario.fill.end());
     return script;
@@ -95,7 +97,30 @@ std::string RandomUser::disturb()
     case 11: return "Host.Set failRequests " + oneOf({"true", "false", "false", "false", "false"});
     case 12: return "Transcript.Record " + oneOf({"true", "false"});
     case 13: return "Show." + oneOf({"Dialog", "Scene", "Design", "Menu"});
+    case 14: return "View.Orbit " + oneOf({"0 0 1", "0 0 -1", "1 2 3", "1e300 1e300 0"});
+    case 15: return oneOf({"Panel.Close", "Design.Leave document", "Design.Leave environment"});
     default: return "Host.Set holdSettling " + oneOf({"true", "false", "false", "false"});
+    }
+}
+
+std::string RandomUser::useTheView()
+{
+    const std::string part = oneOf({"Halo", "Chart", "Lower", "Upper", "LowerLabel", "UpperLabel"});
+    const std::string region = std::to_string(below(4));
+    switch (below(12)) {
+    case 0: return "View." + oneOf({"Hover ", "Pick ", "Pick ", "Unpick "}) + region;
+    case 1:
+        return "View." + oneOf({"Resize 640 480", "Resize 0 0", "Resize 4000 90", "ResetLayout", "ActivateOther true",
+                                "ActivateOther false"});
+    case 2: return "Legend." + oneOf({"Hover ", "DoubleClick "}) + part;
+    case 3: return "Legend.Drag " + part + " " + oneOf({"0 30", "-400 -100", "100000 -100000"});
+    case 4:
+        return "Commands.DesignAdviceLegendThreshold " + oneOf({"0.001 0.003", "0.003 0.001", "0 0", "-1e300 1e300"});
+    case 5: return "Commands.DesignAdviceSelectProblem " + region + " " + oneOf({"0", "1", "2", "3", "-1"});
+    case 6: return "Inputs.Hover " + asWord(dialog.keyOf(*oneOf(dialog.inputs())));
+    case 7: return "Inputs.Click " + asWord(dialog.keyOf(*oneOf(dialog.inputs())));
+    case 8: return "Inputs.Click infoCheckDesign";
+    default: return "Tasks.Wait";
     }
 }
 

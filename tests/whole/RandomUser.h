@@ -26,6 +26,7 @@ private:
 
     Script startSomething();
     std::string disturb();
+    std::string useTheView();
     std::string useAnInput();
     std::string use(Zu::CommandInputBase& input);
     std::string editRules(const Zu::CommandInputBase& widget);

@@ -41,6 +41,12 @@ const std::vector<Scenario>& scenarios()
         {.name = "SwitchRule",
          .open = {"Selection.Set Base/Rule", "Commands.Start QuorvinSwitchPlasticRuleCommand"},
          .fill = {"Inputs.Set infoSwitchRule PP"}},
+        {.name = "DesignAdvice",
+         .open = {"Commands.Start DesignAdviceCmd"},
+         .fill = {"Inputs.Click infoBodySelectionValue", "Inputs.Select infoBodySelectionValue Base/Body",
+                  "Inputs.Click infoPullDirectionValue", "Inputs.Select infoPullDirectionValue XY",
+                  "-Inputs.Click infoCheckDesign"},
+         .entity = "XY"},
     };
     return all;
 }

@@ -9,7 +9,7 @@ using Script = std::vector<std::string>;
 struct Scenario {
     std::string name;
     Script open;
-    /// Up to where OK is available.
+    /// Up to where OK is available, or the analysis under way.
     Script fill;
     /// Something that the dialog then holds and that can be deleted, an input that takes an expression, and the feature
     /// that OK stores. Each is empty where there is none.
@@ -20,7 +20,7 @@ struct Scenario {
     friend std::ostream& operator<<(std::ostream& out, const Scenario& scenario) { return out << scenario.name; }
 };
 
-/// One for each command that has a dialog.
+/// One for each command that has a dialog or a panel.
 const std::vector<Scenario>& scenarios();
 
 /// Fails the test at a line that fails.

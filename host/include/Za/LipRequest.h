@@ -1,17 +1,11 @@
 #pragma once
 
 #include <Za/Design.h>
+#include <Za/GeometryRefs.h>
 #include <Za/ToolBodyData.h>
 #include <Zs/Request.h>
 
 #include <span>
-
-namespace Za::ET {
-
-/// A stored reference to what gives a direction.
-using DRVector = ModelDataRef;
-
-} // namespace Za::ET
 
 namespace Za::DesignCapture {
 

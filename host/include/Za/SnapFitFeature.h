@@ -1,19 +1,7 @@
 #pragma once
 
 #include <Za/Design.h>
-
-namespace Za::ET {
-
-using DRPoint = ModelDataRef;
-
-/// A reference to something that gives a direction.
-struct DRVector : ModelDataRef {
-    enum class Sense : std::uint32_t { Forward = 0, Reversed = 16 };
-
-    Sense sense = Sense::Forward;
-};
-
-} // namespace Za::ET
+#include <Za/GeometryRefs.h>
 
 namespace Za::DesignCapture {
 

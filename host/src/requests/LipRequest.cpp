@@ -199,7 +199,7 @@ DcLipFeature::Settings LipRequest::settings(const SideData& side) const
             .grooveShoulderKind = lipData.grooveShoulderKind,
             .edges = references(side.paths.front()),
             .guideSurfaces = references(side.guideSurfaces),
-            .pullDirectionEntity = pulled ? ET::DRVector(pullDirectionEntity) : ET::DRVector(),
+            .pullDirectionEntity = pulled ? ET::DRVector{ET::ModelDataRef(pullDirectionEntity)} : ET::DRVector(),
             .pullDirection = pulled ? pullDirection : WbGeVector3d(),
             .extents = extents};
 }

@@ -126,17 +126,23 @@ void DesignAdviceCmd::resume()
     if (directionDeleted) {
         pullDirectionSelection.reset();
         designAdvice->pullDirectionSelection(nullptr);
+        const Zs::ScopedValue updating(updatingSelectionInputs, true);
+        flipPullDirectionInput->value(false);
+        flipPullDirectionInput->disable();
     }
     putBack(bodySelectionInput, bodySelection);
     putBack(pullDirectionInput, pullDirectionSelection);
     if (!enableMissingSelection())
         clearSelectionSet();
+    const WbGeVector3d analysedDirection = pullDirection.vector;
     refreshPreviewAdorners();
 
+    // The direction may come from another body, whose changes the analysed one knows nothing of.
+    const bool directionTurned = resultsShown && !(pullDirection.vector - analysedDirection).isZeroLength();
     const bool ruleChanged = !ruleData && activeRuleDiffers();
     if (ruleChanged)
         applyActiveRule();
-    if (bodyDeleted || directionDeleted || ruleChanged) {
+    if (bodyDeleted || directionDeleted || directionTurned || ruleChanged) {
         invalidateResults();
         updateAnalyzeState(/*resetResults=*/true);
     } else if (!resultsShown) {

@@ -124,6 +124,16 @@ TEST_F(AdviceRule, ReshapingTheBodyOutdatesTheResultsWhateverThePanelIsDoing)
     EXPECT_TRUE(dialog.enabled(analyzeKey));
 }
 
+TEST_F(AdviceRule, AViewChosenWhileAnotherCommandRunsIsDrawnAfterIt)
+{
+    choose();
+    analysedWith();
+    user.start("QuorvinRestCommand");
+    user.set("infoThicknessIssueType", "infoThicknessIssueTypeTooThin");
+    user.cancel();
+    EXPECT_TRUE(showsResults() && graphic());
+}
+
 TEST_F(AdviceRule, WhatIsDeletedIsDroppedWhateverThePanelIsDoing)
 {
     for (const std::string state : {"idle", "suspended", "closed"}) {

@@ -2,12 +2,30 @@
 
 #include "BossInfos.h"
 
+#include <Zs/Application.h>
+
 namespace Za {
 
 namespace {
 
 const Zs::InterfaceRegister registration("Za::BossCommand", BossCommand::queryInterfaceOrGetInterfaces);
 const Zs::Uuid bossPresetsId = registerPresets("A17539E5-D296-44F9-AA5F-73BB71BE36BC");
+
+/// Asks for a preview once the running one, which would drop the request, is over.
+class PreviewAgainTask : public Zs::Task {
+public:
+    explicit PreviewAgainTask(BossCommand* command) : command(command) {}
+
+    bool onExecute() override
+    {
+        if (command)
+            command->requestPreview();
+        return true;
+    }
+
+private:
+    Zs::PassiveRef<BossCommand> command;
+};
 
 } // namespace
 
@@ -108,6 +126,10 @@ void BossCommand::onPostPreview(const Zs::Status& status)
     updateFastenerInputs();
     updateSide1Group(/*keepSelection=*/false);
     updateSide2Group(/*keepSelection=*/false);
+    // What was detected may have moved a tick. In an edit no pass of defaults follows that would show it.
+    const auto tickMoved = [this](BossSide side) { return request->sides[side].enabled != isTicked(side); };
+    if (editingFeature() && std::ranges::any_of(bossSides, tickMoved))
+        Zs::Application::get()->tasks().add(std::make_unique<PreviewAgainTask>(this));
     for (const BossSide side : bossSides)
         updateAdvancedGroup(side);
     updateRibsTab();

@@ -76,8 +76,10 @@ void BossCommand::placeManipulator(Zu::ManipulatorPlacementData* placement) cons
 
 void BossCommand::placeRibManipulator(BossSide side, Zu::ManipulatorPlacementData* placement) const
 {
-    if (!request || !request->sides[side].enabled || request->sides[side].data.ribCount.value() == 0 ||
-        request->origins().empty())
+    if (!request || !request->sides[side].enabled || request->origins().empty())
+        return;
+    if (const auto& data = request->sides[side].data;
+        data.ribType == DesignCapture::BossRibType::None || data.ribCount.value() == 0)
         return;
     const Real spacing = inputOf(layoutOf(side).ribs.angularSpacing()),
                rotation = inputOf(layoutOf(side).ribs.rotation());

@@ -58,6 +58,8 @@ private:
 
     /// In the order of the table's rows.
     static const std::array<Dimension, 7> dimensions;
+    /// The same, in the order of the stored feature's parameters, in which defaults are written and edits restored.
+    static const std::array<const Dimension*, 7> inFeatureOrder;
 
     // LipCommand.cpp: the life cycle and the plastic rules.
     void onPostActivate() override;

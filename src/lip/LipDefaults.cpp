@@ -33,9 +33,11 @@ bool LipCommand::onApplyDefaultValuesPreset()
 
     resetDefaultValues(); // what stays where there is no rule to give a term
     const DefaultTerms terms = defaultTerms();
-    for (const Dimension& row : dimensions) {
-        const std::wstring expression = (boost::wformat(row.defaultTemplate) % (terms.*row.defaultTerm)).str();
-        applyDefaultExpression(this->*row.input, translator, expression);
+    for (const Dimension* row : inFeatureOrder) {
+        const std::wstring expression = (boost::wformat(row->defaultTemplate) % (terms.*row->defaultTerm)).str();
+        // A length in so many units names no parameter.
+        const bool literal = row->defaultTerm == &DefaultTerms::zeroLength;
+        applyDefaultExpression(this->*row->input, literal ? nullptr : translator, expression);
     }
     presetDrivenUpdate = false;
     return true;
@@ -54,8 +56,8 @@ LipCommand::DefaultTerms LipCommand::defaultTerms() const
 
 void LipCommand::resetDefaultValues()
 {
-    for (const Dimension& row : dimensions)
-        resetDefaultValue(this->*row.input, row.settings.initial);
+    for (const Dimension* row : inFeatureOrder)
+        resetDefaultValue(this->*row->input, row->settings.initial);
 }
 
 void LipCommand::updateShoulderWidthMinimum()

@@ -71,11 +71,12 @@ LipCommand::Side LipCommand::readSideForEditing(const DcLipFeature& feature)
 
 void LipCommand::restoreDimensions(const DcLipFeature& feature)
 {
-    for (const Dimension& row : dimensions) {
-        if (const auto* parameter = (feature.*row.stored)())
-            (this->*row.input)->parameterValue(parameter->value());
+    for (const Dimension* row : inFeatureOrder) {
+        if (const auto* parameter = (feature.*row->stored)())
+            (this->*row->input)->parameterValue(parameter->value());
+        if (row->input == &LipCommand::shoulderWidthInput)
+            grooveShoulderInput->selectedItem(itemOf(grooveShoulders, feature.grooveShoulderKind()));
     }
-    grooveShoulderInput->selectedItem(itemOf(grooveShoulders, feature.grooveShoulderKind()));
 }
 
 void LipCommand::restoreExtents(const DcLipFeature& feature)

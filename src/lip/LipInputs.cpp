@@ -86,6 +86,9 @@ const std::array<LipCommand::Dimension, 7> LipCommand::dimensions{{
 }};
 // clang-format on
 
+const std::array<const LipCommand::Dimension*, 7> LipCommand::inFeatureOrder{
+    &dimensions[0], &dimensions[1], &dimensions[2], &dimensions[5], &dimensions[6], &dimensions[3], &dimensions[4]};
+
 Zu::CommandInputSet* LipCommand::onCreateCommandInputs()
 {
     Zu::CommandInputSet* inputs = Zu::CommandInputSet::make(this);

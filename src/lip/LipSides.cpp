@@ -55,6 +55,8 @@ bool LipCommand::findOtherSide()
 
 void LipCommand::swapSides()
 {
+    if (!hasOtherSide())
+        return;
     const Side other = otherSide();
     for (Zu::SelectionCommandInput* input : {pathInput, guideInput}) {
         input->enable();

@@ -57,6 +57,24 @@ TEST_F(Lip, ARoundTripChangesNothing)
     }
 }
 
+TEST_F(Lip, EditFeatureIsOfferedForAWritableSelectionThatHoldsALip)
+{
+    startLip();
+    user.commit();
+    user.selectInView({"Mounts/P1", "Lip1"});
+    EXPECT_THAT(user.contextMenu(), ElementsAre("DcLipEdit"));
+    Zu::ActiveAssetUtils::editingAsset()->document()->readOnly(true);
+    EXPECT_THAT(user.contextMenu(), IsEmpty());
+    Zu::ActiveAssetUtils::editingAsset()->document()->readOnly(false);
+    user.selectInView({"Mounts/P1"});
+    EXPECT_THAT(user.contextMenu(), IsEmpty());
+
+    user.selectInView({"Lip1"});
+    user.start("DcLipEdit");
+    EXPECT_EQ(dialog.command().definition()->id(), L"DcLipEdit");
+    EXPECT_THAT(dialog.selected("infoLipPath"), Contains("Base/Body/RimEdge1"));
+}
+
 TEST_F(Lip, AnEditKeepsAGrooveWhoseBodyIsHidden)
 {
     startPair();

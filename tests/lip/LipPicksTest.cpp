@@ -162,6 +162,13 @@ TEST_F(Lip, TheFocusMovesOnOnceThePathIsClosedAndGuided)
     useFaceGuide();
     EXPECT_EQ(focus(), L"infoLipGuide");
     EXPECT_THAT(dialog.selected("infoLipPullDirection"), IsEmpty());
+    user.cancel();
+
+    start();
+    user.click("infoLipTangentChain");
+    for (const char* edge : {"1", "2", "3", "4"})
+        user.select("infoLipPath", std::string("Base/Body/RimEdge") + edge);
+    EXPECT_EQ(focus(), L"infoLipPath") << "without Tangent Chain a closed path stays in the Path input";
 }
 
 } // namespace

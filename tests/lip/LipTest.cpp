@@ -186,6 +186,13 @@ TEST_F(Lip, AnErrorIsDroppedOnlyFromThePreviewThatAwaitsTheDefaults)
     EXPECT_THAT(messages(), IsEmpty());
     setType("Groove");
     EXPECT_THAT(dialog.problems(), ElementsAre("REQUEST_FAILED"));
+    user.cancel();
+
+    Json description = enclosure();
+    description["directModelling"] = true;
+    user.open(description);
+    startLip();
+    EXPECT_THAT(dialog.problems(), ElementsAre("REQUEST_FAILED")) << "direct modelling awaits no defaults";
 }
 
 TEST_F(Lip, AShoulderIsNoneOrThickEnoughToMould)

@@ -188,6 +188,16 @@ TEST_F(SnapFitEdit, APointInTwoOccurrencesHasOneAngle)
     EXPECT_THAT(angles(), ElementsAre(25));
 }
 
+TEST_F(SnapFitEdit, EditFeatureIsOfferedForASelectionThatHoldsASnapFit)
+{
+    start();
+    user.commit();
+    user.selectInView({"Mounts/P1", "SnapFit2"});
+    EXPECT_THAT(user.contextMenu(), ElementsAre("DcSnapFitEdit"));
+    user.selectInView({"Mounts/P1"});
+    EXPECT_THAT(user.contextMenu(), IsEmpty());
+}
+
 TEST_F(SnapFitEdit, AHiddenSketchShowsForTheEditOnly)
 {
     start();

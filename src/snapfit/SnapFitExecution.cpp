@@ -14,10 +14,12 @@ bool SnapFitCommand::onAreCommandInputsValid(bool forPreview)
 {
     const bool hasBodies =
         isTargetDetectionActive() || (sideBody(Side::One) && (!isSide2GroupSelected() || sideBody(Side::Two)));
+    // An alignment object replaces the common angle; without one, that angle is what gets built.
+    const bool aligned = rotationType == RotationType::Direction && alignmentInput->hasAnySelections();
     const bool hasAngles =
         rotationType == RotationType::Independent
             ? std::ranges::all_of(pointRotations, [](const PointRotation& record) { return record.input->valid(); })
-            : rotationType == RotationType::Direction || rotationInput->valid(); // aligning replaces the angle
+            : aligned || rotationInput->valid();
     return sketchPointInput->valid() && !collectSketchPointSelections(sketchPointInput).empty() && hasBodies &&
            hasAngles && (forPreview || (request && !request->hasFailed()));
 }

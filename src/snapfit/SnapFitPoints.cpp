@@ -13,6 +13,8 @@ bool SnapFitCommand::autoSelectSketch()
 {
     std::vector<Zs::ObjectPath> candidates;
     for (const Zs::Comp::OccurrencePath& occurrence : request->findAllOccurrences()) {
+        if (!occurrence.targetComponent())
+            continue;
         for (const auto& sketch : occurrence.targetComponent()->sketches()) {
             if (!sketch->isVisible(Zs::Comp::ComponentTraversalContext(occurrence)) || !hasFreeSketchPoint(*sketch))
                 continue;

@@ -63,13 +63,14 @@ TEST_F(SnapFitEdit, AParallelHookWithAnAngleForEachPointMakesTheRoundTrip)
     user.click(flip);
     user.set(rotationType, "Independent");
     user.set(angleKeys()[0], "-20 deg");
+    user.set(angleKeys()[1], "15 deg");
     user.set(angleKeys()[2], "{Exit Angle (a1)} * 2");
     expectRoundTrip(16);
     EXPECT_FALSE(feature("SnapFit1")["parameters"].contains("Rotation (RR)"));
 
     user.edit("SnapFit1");
     user.set("SnapFitHookRetentionAngleInfo", "35 deg");
-    EXPECT_THAT(angles(), ElementsAre(-20, 0, 70));
+    EXPECT_THAT(angles(), ElementsAre(-20, 15, 70));
     user.commit();
     EXPECT_NEAR(feature("SnapFit2")["parameters"]["Rotation at P3"], 70 * deg, 1e-9);
 }
@@ -185,6 +186,16 @@ TEST_F(SnapFitEdit, APointInTwoOccurrencesHasOneAngle)
     user.edit("SnapFit1");
     EXPECT_EQ(dialog.selected(points).size(), 2);
     EXPECT_THAT(angles(), ElementsAre(25));
+}
+
+TEST_F(SnapFitEdit, EditFeatureIsOfferedForASelectionThatHoldsASnapFit)
+{
+    start();
+    user.commit();
+    user.selectInView({"Mounts/P1", "SnapFit2"});
+    EXPECT_THAT(user.contextMenu(), ElementsAre("DcSnapFitEdit"));
+    user.selectInView({"Mounts/P1"});
+    EXPECT_THAT(user.contextMenu(), IsEmpty());
 }
 
 TEST_F(SnapFitEdit, AHiddenSketchShowsForTheEditOnly)

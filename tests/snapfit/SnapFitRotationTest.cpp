@@ -104,6 +104,7 @@ TEST_F(SnapFit, AligningReplacesAnAngleOutOfRangeAndWhatItGivesSurvivesTheDefaul
     user.set(rotation, "400 deg");
     dialog.find(rotation).editedByUI(false);
     user.set(rotationType, "SnapFitRotationOptionDirectionInfo");
+    EXPECT_FALSE(dialog.canCommit()) << "without an object to align with, that angle would be built";
     user.select(alignment, "Base/Body/RimEdge1");
     EXPECT_TRUE(dialog.canCommit());
 

@@ -10,7 +10,7 @@ namespace Hxl {
 class Body;
 struct Face;
 struct Edge;
-struct Vertex;
+struct Vertex; // NOLINT(bugprone-forward-declaration-namespace): the kernel's own, not the results library's
 } // namespace Hxl
 
 namespace Zs::HxlInterface {

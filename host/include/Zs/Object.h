@@ -20,7 +20,8 @@ class Object {
 public:
     Object();
     Object(const Object&) : Object() {}
-    Object& operator=(const Object&) { return *this; } // NOLINT(cert-oop54-cpp): identity is not assigned
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): an object's identity is never assigned
+    Object& operator=(const Object&) { return *this; }
     virtual ~Object();
 
     static UniqueString interfaceId();

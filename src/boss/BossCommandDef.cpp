@@ -46,7 +46,8 @@ Answer askAboutFastener(FastenerAvailability availability)
 /// Has the host go online, or save the design. The user then starts the Boss command again.
 void runRemedy(FastenerAvailability availability)
 {
-    Zu::CommandContext context;
+    Zu::CommandContext context = Zu::CommandContext::activeContext(Zu::CommandContext::AccessPoint::Link);
+    context.executeImmediately(false);
     const Zu::Info* remedy = Zu::Commands::VarnoxSaveAsCmdDef::info();
     if (availability == FastenerAvailability::Offline) {
         remedy = Zu::Commands::WorkOfflineCmdDef::info();

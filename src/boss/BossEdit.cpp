@@ -32,7 +32,7 @@ void BossCommand::onPreDcFeatureEditInitialize()
     if (!edited)
         return;
     for (const Zs::ObjectPath& path : pointPathsOf(*edited)) {
-        if (const auto* point = leafAsPoint3D(path); point && !point->sketch()->shown()) {
+        if (const auto* point = leafAsPoint3D(path); point && point->sketch() && !point->sketch()->shown()) {
             addSketchesToVisible(point->sketch());
             break;
         }
@@ -64,7 +64,11 @@ void BossCommand::restoreSides(const std::vector<DcBossFeature*>& bosses)
     PerSide<const DcBossFeature*> stored;
     for (const DcBossFeature* boss : bosses) {
         std::ranges::copy(boss->getTargetBodies(), std::back_inserter(targetBodies));
-        stored[boss->choices().side] = boss;
+        const BossSide side = boss->directionOpposite() ? BossSide::Two : BossSide::One;
+        if (!stored[side])
+            stored[side] = boss;
+        if (stored.side1 && stored.side2)
+            break;
     }
     // The groups come first: they decide which steps side 2 offers.
     for (const BossSide side : bossSides) {

@@ -17,7 +17,8 @@ void BossCommand::onCommandInputEventSink(Zu::CommandInputEvent* event)
         updateRibsTabIcon();
     else if (auto* placement = Zs::query<Zu::CommandInputManipulatorPlacementQueryEvent>(event))
         placeManipulator(placement->placementData());
-    else if (auto* pick = Zs::query<Zu::SelectionInputQuerySelectPermittedEvent>(event))
+    else if (auto* pick = Zs::query<Zu::SelectionInputQuerySelectPermittedEvent>(event);
+             pick && event->input() == sketchPointsInput)
         onSelectPermittedQuery(*pick);
 
     if (fastenerPanel)

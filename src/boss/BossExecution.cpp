@@ -10,8 +10,9 @@ namespace Za {
 
 namespace {
 
-/// The first point's sketch also gives the request its directions. Points whose sketch has gone are skipped.
-void fillOrigins(const Refs<Zs::Geometry::SketchPointSelection>& points, BossRequest& request)
+/// The first point's sketch also gives the request its directions. Points whose sketch has gone are skipped; without
+/// any left, the request keeps its former origins.
+bool fillOrigins(const Refs<Zs::Geometry::SketchPointSelection>& points, BossRequest& request)
 {
     BossRequest::Origins origins;
     for (const auto& selection : points) {
@@ -24,7 +25,10 @@ void fillOrigins(const Refs<Zs::Geometry::SketchPointSelection>& points, BossReq
         }
         origins.push_back({toWorld * selection->point()->point(), selection->logicalPath()});
     }
+    if (origins.empty())
+        return false;
     request.origins(std::move(origins));
+    return true;
 }
 
 void tellBoltFolderIsMissing()
@@ -83,11 +87,12 @@ bool BossCommand::fillRequest(bool isPreview)
     request->clearBodies();
     request->isPreview(isPreview);
     setTargetInfo(sketchPointsInput);
-    fillOrigins(points, *request);
+    if (!fillOrigins(points, *request))
+        return false;
     request->flip = flipDirectionInput->value();
     for (const BossSide side : bossSides)
         request->sides[side].enabled = isTicked(side);
-    if (request->origins().empty() || (!isTicked(BossSide::One) && !isTicked(BossSide::Two)))
+    if (!isTicked(BossSide::One) && !isTicked(BossSide::Two))
         return false;
 
     for (const BossSide side : bossSides) {

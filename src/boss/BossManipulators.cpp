@@ -65,7 +65,8 @@ void BossCommand::placeManipulator(Zu::ManipulatorPlacementData* placement) cons
         arrow->endPoint = point + normal * offsetInput->value();
         arrow->direction = normal;
         arrow->valid = true;
-    } else if (auto* flip = Zs::query<Zu::DirectionManipulatorPlacementData>(placement)) {
+    } else if (auto* flip = Zs::query<Zu::DirectionManipulatorPlacementData>(placement);
+               flip && flip->input == flipDirectionInput) {
         flip->nodePath = nodePath;
         flip->origin = point - normal.perpVector() * boss1BInput->value();
         flip->unflippedDirection = normal;
@@ -126,12 +127,15 @@ void BossCommand::placeRibExtentMarkers(ZaClientBrevanta::CyclicStateMultiManipu
 
 void BossCommand::markDraggedInput(const Zu::Manipulator* manipulator)
 {
-    for (Zu::CommandInputBase* input : std::initializer_list<Zu::CommandInputBase*>{
-             offsetInput, boss1BInput, extentStateInput, ribs1AngularSpacingInput, ribs1RotationInput,
-             ribs2AngularSpacingInput, ribs2RotationInput}) {
-        if (Zs::query<Zu::UsesManipulator>(input)->usesManipulator(manipulator))
-            input->editedByUI(true);
-    }
+    const std::initializer_list<Zu::CommandInputBase*> dragged{offsetInput,        boss1BInput,
+                                                               extentStateInput,   ribs1AngularSpacingInput,
+                                                               ribs1RotationInput, ribs2AngularSpacingInput,
+                                                               ribs2RotationInput};
+    const auto owner = std::ranges::find_if(dragged, [manipulator](Zu::CommandInputBase* input) {
+        return Zs::query<Zu::UsesManipulator>(input)->usesManipulator(manipulator);
+    });
+    if (owner != dragged.end())
+        (*owner)->editedByUI(true);
 }
 
 void BossCommand::refreshFastenerManipulators()

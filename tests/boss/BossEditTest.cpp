@@ -132,6 +132,33 @@ TEST_F(BossEdit, SwitchingASideOffResetsThatSideAloneAndDeletesIt)
     EXPECT_THAT(featureNames(), ElementsAre("Boss1", "BoltConn1", "Boss2"));
 }
 
+TEST_F(BossEdit, AHoleThroughTheBodyLeavesItsDepthsAsTheDialogMadeThem)
+{
+    start();
+    enter({{"infoBoss2J", "1.7 mm"}, {"infoBoss2Depth", "infoBoss2DepthThroughBody"}});
+    user.commit();
+
+    user.edit("Boss2");
+    EXPECT_EQ(dialog.choice("infoBoss2Depth"), "infoBoss2DepthThroughBody");
+    EXPECT_EQ(dialog.text("infoBoss2J"), "1.2 mm");
+    EXPECT_EQ(dialog.text("infoBoss2G"), "3 mm");
+}
+
+TEST_F(BossEdit, ABossOnAComponentWithoutARuleIsEditedWithoutAsking)
+{
+    user.open(withPointsOverClip());
+    start({"Extra/P1"});
+    user.answer("Continue");
+    user.commit();
+    ASSERT_EQ(messages().size(), 1);
+
+    user.edit("Boss1");
+    user.set("infoBoss2D", "7 mm");
+    user.commit();
+    EXPECT_EQ(messages().size(), 1);
+    EXPECT_NEAR(feature("Boss1")["parameters"]["Boss Diameter(D2)"].get<double>(), 7 * mm, 1e-9);
+}
+
 TEST_F(BossEdit, AFailureOfEitherRequestIsReportedAndStoresNothing)
 {
     start();

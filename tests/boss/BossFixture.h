@@ -63,4 +63,13 @@ protected:
         }
         return seats;
     }
+
+    /// With a further sketch, "Extra", whose points P1 and P2 lie over the clip and over nothing.
+    static Json withPointsOverClip()
+    {
+        Json design = enclosure();
+        design["sketches"].push_back(
+            {{"name", "Extra"}, {"origin", {0, 0, 20}}, {"points", {{"P1", {110, 5}}, {"P2", {200, 5}}}}});
+        return design;
+    }
 };

@@ -9,15 +9,6 @@ namespace {
 
 using Boss = BossFixture;
 
-/// With a further sketch, "Extra", whose points P1 and P2 lie over the clip and over nothing.
-Json withPointsOverClip()
-{
-    Json design = enclosure();
-    design["sketches"].push_back(
-        {{"name", "Extra"}, {"origin", {0, 0, 20}}, {"points", {{"P1", {110, 5}}, {"P2", {200, 5}}}}});
-    return design;
-}
-
 TEST_F(Boss, ACommitStoresBothSidesAndTheirScrews)
 {
     const double snap = Zu::Inference::SnapAndGridManager::get()->distanceSnapIncrement();
@@ -39,6 +30,38 @@ TEST_F(Boss, ACommitStoresBothSidesAndTheirScrews)
     EXPECT_THAT(messages(), IsEmpty());
     EXPECT_THAT(sceneNodes("Preview"), IsEmpty());
     EXPECT_NEAR(Zu::Inference::SnapAndGridManager::get()->distanceSnapIncrement(), snap, 1e-12);
+}
+
+TEST_F(Boss, TheReportNamesTheSidesThatWereBuiltAndWhetherAScrewWasPlaced)
+{
+    // Without side 1 there is no seat for a screw.
+    const struct {
+        const char* untick;
+        const char* sides;
+        const char* screw;
+    } cases[] = {{"infoBossSide1", "side2", "false"}, {"infoBossSide2", "side1", "true"}};
+    for (const auto& [untick, sides, screw] : cases) {
+        start();
+        user.set(untick, "false");
+        user.commit();
+        EXPECT_THAT(StandIn::Journal::get().usageReports.back().attributes,
+                    testing::IsSupersetOf({testing::Pair("sides", sides), testing::Pair("screw", screw)}));
+    }
+}
+
+TEST_F(Boss, DeselectingEveryPointPutsAwayWhatNeedsOne)
+{
+    start();
+    EXPECT_EQ(dialog.find("infoBossSketchPoints").cursorPrompt(),
+              L"Select additional sketch points or adjust boss settings");
+    user.unselect("infoBossSketchPoints", "Mounts/P1");
+    EXPECT_EQ(dialog.find("infoBossSketchPoints").cursorPrompt(), L"Select sketch point to place a boss");
+    for (const char* key : {"infoPreviewOptions", "infoBCDiameter", "infoBCLength"})
+        EXPECT_FALSE(dialog.visible(key)) << key;
+
+    user.select("infoBossSketchPoints", "Mounts/P2");
+    for (const char* key : {"infoPreviewOptions", "infoBCDiameter", "infoBCLength"})
+        EXPECT_TRUE(dialog.visible(key)) << key;
 }
 
 TEST_F(Boss, EveryInputHasItsOwnIdAndEveryDimensionItsParameter)
@@ -184,6 +207,9 @@ TEST_F(Boss, ASeeThroughSideIsCutToFaceTheViewerAndAnOpaqueOneShowsItsFaces)
 
     StandIn::Viewer().orbit({0, 1, -1});
     EXPECT_EQ(slices().front(), Json({0, 1, 0, -1}));
+    user.set("infoTabBar", "infoRibsTab");
+    EXPECT_THAT(slices(), IsEmpty()) << "the ribs are not cut";
+    user.set("infoTabBar", "infoBossTab");
 
     user.set("infoPreviewOptions", "infoPreviewShowSide1");
     EXPECT_EQ(slices().size(), 2);
@@ -213,6 +239,17 @@ TEST_F(Boss, TheManipulatorsStandAtTheFirstPointOfAMovedSketch)
     const auto* turn = placement<Zu::AngleManipulatorPlacementData>("infoRibs1Rotation");
     EXPECT_THAT(turn->initialPivot * WbGePoint3d({0, 1, 0}), IsAt(3.5, -2.2, 3.5));
     EXPECT_THAT(turn->currentPivot * WbGePoint3d({0, 1, 0}), IsAt(2.5, -2.2, 2.5));
+}
+
+TEST_F(Boss, Side2sRibRotationPivotsAtTheFartherOfItsStartAndItsFloor)
+{
+    // Side 2 now starts 19 mm above the point, beyond its floor 18 mm below it.
+    start();
+    enter({{"infoBoss2O", "-19 mm"}, {"infoTabBar", "infoRibsTab"}, {"infoRibsSide2", "true"}});
+    const auto* arc = placement<Zu::CircularAngleManipulatorPlacementData>("infoRibs2AngularSpacing");
+    EXPECT_THAT(arc->axisPoint, IsAt(1, 1, -1.8));
+    const auto* turn = placement<Zu::AngleManipulatorPlacementData>("infoRibs2Rotation");
+    EXPECT_THAT(turn->currentPivot * WbGePoint3d::kOrigin, IsAt(1, 1, 1.9));
 }
 
 } // namespace

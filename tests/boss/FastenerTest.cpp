@@ -119,6 +119,22 @@ TEST_F(Fastener, TheChoicesFollowTheLibrary)
     EXPECT_FALSE(dialog.visible("infoBoss1Hole"));
 }
 
+TEST_F(Fastener, Side1OffersTheHolesThatSuitTheHeadWhileItTakesTheScrew)
+{
+    start();
+    enter({{"infoBCHeadType", "infoBCHeadTypeFlat"}});
+    EXPECT_THAT(dialog.items("infoBoss1Hole"), ElementsAre("infoBoss1HoleCounterSink"));
+
+    enter({{"infoBossSide1", "false"}});
+    EXPECT_THAT(dialog.items("infoBoss1Hole"),
+                ElementsAre("infoBoss1HoleCounterSink", "infoBoss1HoleCommon", "infoBoss1HoleCounterBore"));
+    EXPECT_EQ(dialog.choice("infoBoss1Hole"), "infoBoss1HoleCounterSink");
+
+    enter({{"infoBossSide1", "true"}, {"infoBCHeadType", "infoBCHeadTypePan"}});
+    EXPECT_THAT(dialog.items("infoBoss1Hole"), ElementsAre("infoBoss1HoleCommon", "infoBoss1HoleCounterBore"));
+    EXPECT_EQ(dialog.choice("infoBoss1Hole"), "infoBoss1HoleCounterBore");
+}
+
 TEST_F(Fastener, TemplatesThatTheDialogDoesNotKnowAreSkipped)
 {
     const auto entry = [](const char* id, const char* head, const char* drive, const char* form) {

@@ -118,6 +118,8 @@ private:
     void removePreviewAdorners();
     void showPullDirectionGuide();
     void hidePullDirectionGuide();
+    /// False when the stored results were found along another direction, or from another location.
+    bool resultsFitPullDirection() const;
 
     // DesignAdviceRule.cpp: the thresholds, and what the design does to them.
     QuorvinComponent* bodyComponent() const;

@@ -134,6 +134,29 @@ TEST_F(AdviceRule, AViewChosenWhileAnotherCommandRunsIsDrawnAfterIt)
     EXPECT_TRUE(showsResults() && graphic());
 }
 
+TEST_F(AdviceRule, ADirectionThatTurnedOrMovedOutdatesTheResults)
+{
+    const Json cover{{"kind", "tray"}, {"from", {0, 0, 0}}, {"to", {80, 50, 12}}, {"wall", 2}, {"openUpwards", false}};
+    Json raised = cover;
+    raised["from"] = {0, 0, 3};
+    raised["to"] = {80, 50, 15};
+    const Json box{{"kind", "box"}, {"from", {0, 0, 0}}, {"to", {9, 9, 9}}};
+    for (const std::string state : {"suspended", "closed"}) {
+        for (const Json& shape : {cover, raised, box}) {
+            SCOPED_TRACE(state + " " + shape.dump());
+            user.open(enclosure());
+            toggle();
+            choose("Base/Body", "Cover/Body/Ceiling"); // downwards, so the results turn about where it stands
+            analysedWith();
+            user.start(state == "closed" ? "DesignAdviceCmd" : "QuorvinRestCommand");
+            user.reshape("Cover/Body", shape);
+            state == "closed" ? toggle() : user.cancel();
+            EXPECT_EQ(showsResults(), shape == cover);
+            EXPECT_EQ(stored()->resultsValid(), shape == cover);
+        }
+    }
+}
+
 TEST_F(AdviceRule, WhatIsDeletedIsDroppedWhateverThePanelIsDoing)
 {
     for (const std::string state : {"idle", "suspended", "closed"}) {

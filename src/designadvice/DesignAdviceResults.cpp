@@ -74,7 +74,8 @@ void DesignAdviceCmd::offerThicknessAlertTypes()
         if (found && !firstFound)
             firstFound = kind.alertType();
     }
-    thicknessIssueTypeDropDown->selectedItem(firstFound);
+    if (firstFound)
+        thicknessIssueTypeDropDown->selectedItem(firstFound);
     thicknessViewDropDown->selectedItem(infoThicknessViewTransparent());
 }
 

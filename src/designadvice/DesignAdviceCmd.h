@@ -220,6 +220,8 @@ private:
     bool alertIsolated = false;
     bool selectingFromTable = false;
     bool resettingPanel = false;
+    /// The current tab's plot was chosen while the panel was suspended, and is still to be drawn.
+    bool drawingPutOff = false;
     /// The panel is filling its own inputs, and ignores their events.
     bool updatingSelectionInputs = false;
 };

@@ -146,6 +146,9 @@ void DesignAdviceCmd::resume()
         updateAnalyzeState(/*resetResults=*/true);
     } else if (!resultsShown) {
         updateAnalyzeState(/*resetResults=*/false); // it was last decided with the body input empty
+    } else if (drawingPutOff) {
+        displayCurrentTab();
+        updateSelectionFilters();
     }
 }
 

@@ -126,12 +126,20 @@ TEST_F(AdviceRule, ReshapingTheBodyOutdatesTheResultsWhateverThePanelIsDoing)
 
 TEST_F(AdviceRule, AViewChosenWhileAnotherCommandRunsIsDrawnAfterIt)
 {
+    supply({{Problem::LargeWallVariation, {0.002F}}, {Problem::ExtremeThin, {0.0005F}}});
     choose();
     analysedWith();
-    user.start("QuorvinRestCommand");
-    user.set("infoThicknessIssueType", "infoThicknessIssueTypeTooThin");
-    user.cancel();
-    EXPECT_TRUE(showsResults() && graphic());
+    for (const auto& [key, item, plot] :
+         {std::tuple{"infoThicknessIssueType", "infoThicknessIssueTypeTooThin", "Za::DAProblems"},
+          {"infoThicknessView", "infoThicknessViewGradient", "Za::DAThicknessPlot"}}) {
+        SCOPED_TRACE(item);
+        user.start("QuorvinRestCommand");
+        user.set(key, item);
+        EXPECT_FALSE(graphic(plot));
+        user.cancel();
+        EXPECT_TRUE(showsResults() && graphic(plot) && hasLegend());
+    }
+    EXPECT_EQ(dialog.choice("infoThicknessIssueType"), "infoThicknessIssueTypeTooThin");
 }
 
 TEST_F(AdviceRule, ADirectionThatTurnedOrMovedOutdatesTheResults)

@@ -118,6 +118,8 @@ private:
     void removePreviewAdorners();
     void showPullDirectionGuide();
     void hidePullDirectionGuide();
+    /// False when the stored results were found along another direction, or from another location.
+    bool resultsFitPullDirection() const;
 
     // DesignAdviceRule.cpp: the thresholds, and what the design does to them.
     QuorvinComponent* bodyComponent() const;
@@ -218,6 +220,8 @@ private:
     bool alertIsolated = false;
     bool selectingFromTable = false;
     bool resettingPanel = false;
+    /// The current tab's plot was chosen while the panel was suspended, and is still to be drawn.
+    bool drawingPutOff = false;
     /// The panel is filling its own inputs, and ignores their events.
     bool updatingSelectionInputs = false;
 };

@@ -24,7 +24,7 @@ void fitWidget(const Zu::WidgetCommandInputAdjustWidgetSizeEvent& event)
 
 void DesignAdviceCmd::onCommandInputEvent(Zu::CommandInputEvent* event)
 {
-    if (!panelShown || updatingSelectionInputs)
+    if (!panelShown || updatingSelectionInputs || !event->input())
         return;
     // The panel hears of every command's inputs, and learns from them which command is active.
     const bool isOurs = event->input()->commandInputSet() == commandInputSet();

@@ -74,7 +74,8 @@ void DesignAdviceCmd::offerThicknessAlertTypes()
         if (found && !firstFound)
             firstFound = kind.alertType();
     }
-    thicknessIssueTypeDropDown->selectedItem(firstFound);
+    if (firstFound)
+        thicknessIssueTypeDropDown->selectedItem(firstFound);
     thicknessViewDropDown->selectedItem(infoThicknessViewTransparent());
 }
 
@@ -120,8 +121,9 @@ void DesignAdviceCmd::displayCurrentTab()
     thickness.isolateButton->visible(!showsFullRange());
     thickness.recommendationsGroup->visible(!showsFullRange());
 
-    // While the panel is suspended its body input is empty, and nothing new is drawn.
-    if (!resultsShown || !bodySelectionInput->hasAnySelections())
+    // While the panel is suspended its body input is empty; what is chosen meanwhile is drawn when it resumes.
+    drawingPutOff = resultsShown && !bodySelectionInput->hasAnySelections();
+    if (!resultsShown || drawingPutOff)
         return;
     if (current)
         displayProblems(*current);

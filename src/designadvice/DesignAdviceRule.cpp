@@ -137,6 +137,9 @@ void DesignAdviceCmd::restoreFromDesignAdvice()
             refreshPreviewAdorners();
         }
     }
+    // A closed panel does not watch what gives the direction, which may have turned or moved meanwhile.
+    if (!resultsFitPullDirection())
+        designAdvice->resultsValid(false);
     if (request && hasProblems(*request) && designAdvice->resultsValid()) {
         analyzeButton->disable();
         clearSelectionSet();

@@ -134,11 +134,10 @@ void DesignAdviceCmd::resume()
     putBack(pullDirectionInput, pullDirectionSelection);
     if (!enableMissingSelection())
         clearSelectionSet();
-    const WbGeVector3d analysedDirection = pullDirection.vector;
     refreshPreviewAdorners();
 
     // The direction may come from another body, whose changes the analysed one knows nothing of.
-    const bool directionTurned = resultsShown && !(pullDirection.vector - analysedDirection).isZeroLength();
+    const bool directionTurned = resultsShown && !resultsFitPullDirection();
     const bool ruleChanged = !ruleData && activeRuleDiffers();
     if (ruleChanged)
         applyActiveRule();
@@ -147,6 +146,9 @@ void DesignAdviceCmd::resume()
         updateAnalyzeState(/*resetResults=*/true);
     } else if (!resultsShown) {
         updateAnalyzeState(/*resetResults=*/false); // it was last decided with the body input empty
+    } else if (drawingPutOff) {
+        displayCurrentTab();
+        updateSelectionFilters();
     }
 }
 
@@ -240,6 +242,15 @@ void DesignAdviceCmd::removePreviewAdorners()
 {
     for (const auto& preview : std::exchange(previewAdorners, {}))
         assetSession()->adornerManager()->remove(preview.get());
+}
+
+bool DesignAdviceCmd::resultsFitPullDirection() const
+{
+    const DesignAdviceCriteria analysed = designAdvice->criteria();
+    const auto& [x, y, z] = analysed.pullDirectionLocation();
+    const Trelium::Math3D::Vector& along = analysed.pullDirectionVector();
+    return (pullDirection.vector - WbGeVector3d{along[0], along[1], along[2]}).isZeroLength() &&
+           (pullDirection.location - WbGePoint3d{x, y, z}).isZeroLength();
 }
 
 void DesignAdviceCmd::showPullDirectionGuide()

@@ -126,12 +126,43 @@ TEST_F(AdviceRule, ReshapingTheBodyOutdatesTheResultsWhateverThePanelIsDoing)
 
 TEST_F(AdviceRule, AViewChosenWhileAnotherCommandRunsIsDrawnAfterIt)
 {
+    supply({{Problem::LargeWallVariation, {0.002F}}, {Problem::ExtremeThin, {0.0005F}}});
     choose();
     analysedWith();
-    user.start("QuorvinRestCommand");
-    user.set("infoThicknessIssueType", "infoThicknessIssueTypeTooThin");
-    user.cancel();
-    EXPECT_TRUE(showsResults() && graphic());
+    for (const auto& [key, item, plot] :
+         {std::tuple{"infoThicknessIssueType", "infoThicknessIssueTypeTooThin", "Za::DAProblems"},
+          {"infoThicknessView", "infoThicknessViewGradient", "Za::DAThicknessPlot"}}) {
+        SCOPED_TRACE(item);
+        user.start("QuorvinRestCommand");
+        user.set(key, item);
+        EXPECT_FALSE(graphic(plot));
+        user.cancel();
+        EXPECT_TRUE(showsResults() && graphic(plot) && hasLegend());
+    }
+    EXPECT_EQ(dialog.choice("infoThicknessIssueType"), "infoThicknessIssueTypeTooThin");
+}
+
+TEST_F(AdviceRule, ADirectionThatTurnedOrMovedOutdatesTheResults)
+{
+    const Json cover{{"kind", "tray"}, {"from", {0, 0, 0}}, {"to", {80, 50, 12}}, {"wall", 2}, {"openUpwards", false}};
+    Json raised = cover;
+    raised["from"] = {0, 0, 3};
+    raised["to"] = {80, 50, 15};
+    const Json box{{"kind", "box"}, {"from", {0, 0, 0}}, {"to", {9, 9, 9}}};
+    for (const std::string state : {"suspended", "closed"}) {
+        for (const Json& shape : {cover, raised, box}) {
+            SCOPED_TRACE(state + " " + shape.dump());
+            user.open(enclosure());
+            toggle();
+            choose("Base/Body", "Cover/Body/Ceiling"); // downwards, so the results turn about where it stands
+            analysedWith();
+            user.start(state == "closed" ? "DesignAdviceCmd" : "QuorvinRestCommand");
+            user.reshape("Cover/Body", shape);
+            state == "closed" ? toggle() : user.cancel();
+            EXPECT_EQ(showsResults(), shape == cover);
+            EXPECT_EQ(stored()->resultsValid(), shape == cover);
+        }
+    }
 }
 
 TEST_F(AdviceRule, WhatIsDeletedIsDroppedWhateverThePanelIsDoing)

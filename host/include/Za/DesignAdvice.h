@@ -89,8 +89,10 @@ class DesignAdvice : public Zs::Entity, public DesignAdviceChoices {
 
     /// Of the last analysis that finished.
     DesignAdviceResults results() const;
-    DesignAdviceChecks checks() const;
-    void store(DesignAdviceResults newResults, const DesignAdviceChecks& newChecks = {});
+    DesignAdviceChecks checks() const { return criteria(); }
+    /// What that analysis was asked, the pull direction included.
+    DesignAdviceCriteria criteria() const;
+    void store(DesignAdviceResults newResults, const DesignAdviceCriteria& newCriteria = {});
     /// With a result type for each of the four plot ids; null while no results are stored.
     SceneResult* sceneResult();
 
@@ -114,7 +116,7 @@ private:
 
     mutable std::mutex mutex;
     DesignAdviceResults storedResults;
-    DesignAdviceChecks storedChecks;
+    DesignAdviceCriteria storedCriteria;
 };
 
 enum class DesignAdviceErrorType { NoError = 0, ModellingErrors = 1, MeshingError = 2, NoPlasticRule = 3 };

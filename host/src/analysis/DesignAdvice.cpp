@@ -24,17 +24,17 @@ DesignAdviceResults DesignAdvice::results() const
     return storedResults;
 }
 
-DesignAdviceChecks DesignAdvice::checks() const
+DesignAdviceCriteria DesignAdvice::criteria() const
 {
     const std::scoped_lock lock(mutex);
-    return storedChecks;
+    return storedCriteria;
 }
 
-void DesignAdvice::store(DesignAdviceResults newResults, const DesignAdviceChecks& newChecks)
+void DesignAdvice::store(DesignAdviceResults newResults, const DesignAdviceCriteria& newCriteria)
 {
     const std::scoped_lock lock(mutex);
     storedResults = std::move(newResults);
-    storedChecks = newChecks;
+    storedCriteria = newCriteria;
 }
 
 SceneResult* DesignAdvice::sceneResult()
@@ -54,7 +54,7 @@ SceneResult* DesignAdvice::sceneResult()
 void DesignAdvice::clearResults()
 {
     Zs::requireUiThread("DesignAdvice::clearResults");
-    store({}, checks());
+    store({}, criteria());
     resultsValid(false);
     plots.reset();
     for (StatusMap* statuses :

@@ -14,7 +14,8 @@ void RestCommand::onPostDcFeatureEditInitialize()
         auto* edited = Zs::query<DcRestFeature>(editingFeature());
         if (!edited)
             return;
-        selectionManager()->selectionSet()->clear();
+        if (Zs::SelectionSet* selected = Zu::SelectionMgr::activeSessionSelectionSet())
+            selected->clear();
         const auto group = liveFeatureGroup(*edited);
         const DcRestFeature& rest = group.empty() ? *edited : *group.front();
 

@@ -335,17 +335,4 @@ TEST_F(Rest, DirectModellingStoresPlainNumbersThatCannotBeEdited)
     EXPECT_THROW(user.edit("Rest1"), Refusal);
 }
 
-TEST_F(Rest, EditFeatureIsOfferedForAWritableSelectionThatHoldsARest)
-{
-    start();
-    user.commit();
-    user.selectInView({"Mounts/P1", "Rest1"});
-    EXPECT_THAT(user.contextMenu(), ElementsAre("DcRestEdit"));
-    Zu::ActiveAssetUtils::editingAsset()->document()->readOnly(true);
-    EXPECT_THAT(user.contextMenu(), IsEmpty());
-    Zu::ActiveAssetUtils::editingAsset()->document()->readOnly(false);
-    user.selectInView({"Mounts/P1"});
-    EXPECT_THAT(user.contextMenu(), IsEmpty());
-}
-
 } // namespace

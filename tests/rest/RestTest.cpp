@@ -58,6 +58,26 @@ TEST_F(Rest, TheOnlyProfileIsPreselectedAndTheDefaultsFollowTheBodysRule)
     EXPECT_THAT(messages(), IsEmpty());
 }
 
+TEST_F(Rest, ASelectionInTheViewKeepsTheOnlyProfileOut)
+{
+    user.selectInView({"Base/Body"});
+    start();
+    EXPECT_THAT(dialog.selected("infoRestSketch"), IsEmpty());
+    EXPECT_THAT(dialog.selected("infoRestTargetBody"), IsEmpty());
+}
+
+TEST_F(Rest, DraftAnglesStayWithinAQuarterTurn)
+{
+    start();
+    for (const auto& [angle, valid] :
+         {std::pair{"89.9 deg", true}, {"90 deg", false}, {"-89.9 deg", true}, {"-90 deg", false}}) {
+        for (const char* key : {"infoRestDraftAngle", "infoRestDraftAngle2"}) {
+            user.set(key, angle);
+            EXPECT_EQ(dialog.valid(key), valid) << key << " " << angle;
+        }
+    }
+}
+
 TEST_F(Rest, WithoutARuleTheThicknessFollowsTheUnitSystem)
 {
     for (const auto& [units, thickness] : {std::pair{"MmMetric", 0.1}, {"Imperial", 0.254}, {"InchImperial", 0.254}}) {
@@ -141,6 +161,7 @@ TEST_F(Rest, DetectionChoosesTheTouchingOrElseTheNearestBody)
                      {"holes", {{{20, 10, -15}, {60, 10, -15}, {60, 40, -15}, {20, 40, -15}}}},
                      {"sweep", {0, 0, 2}}};
     const Json overTheRims{{0, 18}, {10, 18}, {10, 32}, {0, 32}};
+    const Json block{{"name", "Block"}, {"shape", {{"kind", "box"}, {"from", {3, 18, 0}}, {"to", {10, 32, 5}}}}};
     const struct {
         const char* why;
         Json description;
@@ -148,6 +169,9 @@ TEST_F(Rest, DetectionChoosesTheTouchingOrElseTheNearestBody)
     } cases[] = {
         {"nearer the cover", withPad(8), {"Cover/Body"}},
         {"the last touching occurrence wins", withPad(0, overTheRims), {"Cover/Body"}},
+        {"the first touching body of an occurrence wins",
+         with(withPad(0, overTheRims), "/components/1/bodies/1", block),
+         {"Cover/Body"}},
         {"a hidden body", with(enclosure(), "/components/0/bodies/0/visible", false), {"Cover/Body"}},
         {"a hidden occurrence", with(enclosure(), "/components/0/visible", false), {"Cover/Body"}},
         {"a construction body", with(enclosure(), "/components/0/bodies/0/construction", true), {"Cover/Body"}},

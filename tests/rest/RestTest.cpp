@@ -297,20 +297,27 @@ TEST_F(Rest, SnapIncrementsAndInferenceEndAsTheyBegan)
 {
     const auto* snap = Zu::Inference::SnapAndGridManager::get();
     const auto& inferenceOff = Zu::Inference::ModelInferenceEvaluator::get()->disableInferencing;
-    const double angle = snap->angleSnapIncrement(), distance = snap->distanceSnapIncrement();
-    start();
-    EXPECT_NEAR(snap->angleSnapIncrement(), 0.5 * deg, 1e-12);
-    EXPECT_NEAR(snap->distanceSnapIncrement(), 0.01, 1e-12);
-    user.click("infoRestSketch");
-    EXPECT_FALSE(inferenceOff());
-    user.click("infoRestTargetBody");
-    user.click("infoRestLandingFaces");
-    EXPECT_TRUE(inferenceOff());
+    for (const char* units : {"MmMetric", "InchImperial"}) {
+        for (const bool commit : {false, true}) {
+            Json description = enclosure();
+            description["units"] = units;
+            user.open(description);
+            const double angle = snap->angleSnapIncrement(), distance = snap->distanceSnapIncrement();
+            start();
+            EXPECT_NEAR(snap->angleSnapIncrement(), 0.5 * deg, 1e-12) << units;
+            EXPECT_NEAR(snap->distanceSnapIncrement(), 0.01, 1e-12) << units;
+            user.click("infoRestSketch");
+            EXPECT_FALSE(inferenceOff());
+            user.click("infoRestTargetBody");
+            user.click("infoRestLandingFaces");
+            EXPECT_TRUE(inferenceOff());
 
-    user.cancel();
-    EXPECT_FALSE(inferenceOff());
-    EXPECT_NEAR(snap->angleSnapIncrement(), angle, 1e-12);
-    EXPECT_NEAR(snap->distanceSnapIncrement(), distance, 1e-12);
+            commit ? user.commit() : user.cancel();
+            EXPECT_FALSE(inferenceOff()) << units << commit;
+            EXPECT_NEAR(snap->angleSnapIncrement(), angle, 1e-12) << units << commit;
+            EXPECT_NEAR(snap->distanceSnapIncrement(), distance, 1e-12) << units << commit;
+        }
+    }
 }
 
 TEST_F(Rest, AComponentWithoutARuleIsAskedAboutOnce)

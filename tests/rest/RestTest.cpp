@@ -58,6 +58,34 @@ TEST_F(Rest, TheOnlyProfileIsPreselectedAndTheDefaultsFollowTheBodysRule)
     EXPECT_THAT(messages(), IsEmpty());
 }
 
+TEST_F(Rest, TheUsersChoicesOutliveAnotherBodysDefaults)
+{
+    start();
+    user.set("RestFlipDirectionInputInfo", "true");
+    user.set("infoRestDirectionVertical", "infoRestInsideDirection");
+    user.set("infoRestDirectionSide2", "infoRestOutsideDirection");
+    user.set("RestSide1GroupInfo", "false");
+    user.set("infoRestExtentType2", "infoRestToObjectExtentType2");
+    user.select("infoRestSide2ToObjectSelect", "XY");
+    user.set("infoRestTrimPlatform", "false");
+    changeBody("Cover/Body");
+    EXPECT_EQ(dialog.text("infoRestThickness"), "1.5 mm");
+
+    user.commit();
+    EXPECT_EQ(feature("Rest1")["settings"], Json({{"profiles", "Pad/Outline"},
+                                                  {"body", "Cover/Body"},
+                                                  {"flip", "on"},
+                                                  {"direction", "inside"},
+                                                  {"side1", "off"},
+                                                  {"side1Direction", "symmetric"},
+                                                  {"side2", "on"},
+                                                  {"side2Direction", "outside"},
+                                                  {"side2Extent", "to object"},
+                                                  {"side2Object", "XY"},
+                                                  {"landingFaces", ""},
+                                                  {"trim", "off"}}));
+}
+
 TEST_F(Rest, ASelectionInTheViewKeepsTheOnlyProfileOut)
 {
     user.selectInView({"Base/Body"});
@@ -208,6 +236,7 @@ TEST_F(Rest, AFailedPreviewIsAWarningThatBlocksOK)
     user.set("RestSide2GroupInfo", "false");
     EXPECT_THAT(dialog.problems(), ElementsAre("REST_NO_SIDE"));
 
+    user.set("RestSide2GroupInfo", "true");
     changeBody("Clip/Body");
     EXPECT_THAT(dialog.problems(), ElementsAre("REST_MISSES_BODY"));
     changeBody("Base/Body");

@@ -35,6 +35,7 @@ std::unique_ptr<RestCommand> RestCommand::create(Zu::CommandDefinition* definiti
     command->uiData()->setCmdDialogCategory(Zs::UniqueString::find("RestSetupCmdCategory"), {370, 132}, {370, 132});
     command->selectionChangeAllowMode(SelectionChangeAllowMode::WithCtrl);
     command->createCommandInputs();
+    command->snapIncrements.emplace(degrees(0.5));
     return command;
 }
 
@@ -46,7 +47,9 @@ void RestCommand::onBegin()
 {
     setAvailable(targetBodyInput, true);
 
-    // The profile input is put away while the selection changes, and comes back with the focus.
+    // The profile input takes the focus and is put away while the selection changes; it comes back with the focus.
+    profileInput->enable();
+    profileInput->show();
     setAvailable(profileInput, false);
     if (Zs::SelectionSet* selected = Zu::SelectionMgr::activeSessionSelectionSet(); selected && selected->empty()) {
         if (const auto profile = SelectionUtils::getSingleSketchProfile(asset()))

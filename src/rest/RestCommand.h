@@ -84,6 +84,7 @@ private:
     void onTargetBodyInputEvent(Zu::CommandInputEvent* event);
     void onValueChanged(Zu::CommandInputEvent* event);
     void onProfilesChanged();
+    void onSide2ExtentTypeChanged();
     void onSideGroupEvent(Zu::CommandInputEvent* event);
     void onActivationChanged(const Zu::CommandInputActivateChangeEvent& event);
     void onSelectPermittedQuery(Zu::SelectionInputQuerySelectPermittedEvent& query);
@@ -141,9 +142,11 @@ private:
     Zs::RequestPtr<RestRequest> request;
     bool lastExecutionFailed = false;
 
-    SnapIncrements snapIncrements{degrees(0.5)};
+    // Declared in the reverse of the order in which they are put back at the end.
     /// Puts the model inference back, while a body, an object or a face is being picked without it.
     Zs::Cleanup savedInferencingState;
+    /// Set once the inputs exist.
+    std::optional<SnapIncrements> snapIncrements;
 };
 
 } // namespace Za

@@ -22,26 +22,41 @@ void RestCommand::applyDefaultValues()
         if (!fromRule.empty())
             applyDefaultExpression(input, /*translator=*/nullptr, fromRule);
     };
+    // As the dimensions do, a choice that the user has made outlives a pass of defaults, such as the one that another
+    // body's rule brings about.
+    const auto mayReset = [this](const Zu::CommandInputBase* input) {
+        return !(checkEditedByUIForResetDefaultValue() && input->editedByUI());
+    };
+    const auto resetChoice = [&](Zu::DropDownValueCommandInput* input, Zu::Info* item) {
+        if (mayReset(input))
+            input->selectedItem(item);
+    };
+    const auto resetTick = [&](Zu::CommandInputGroup* group) {
+        if (mayReset(group))
+            group->isGroupSelected(true);
+    };
     constexpr double oneMillimetre = 0.1, tenthOfInch = 0.254;
     Zs::Comp::Component* component = targetBodyComponent();
     const std::wstring draft = RulesUtils::componentRuleDraftValue(component);
 
-    flipInput->value(false);
+    if (mayReset(flipInput))
+        flipInput->value(false);
     resetDefaultValue(offsetInput, 0);
     applyDefault(thicknessInput, isImperial() ? tenthOfInch : oneMillimetre,
                  RulesUtils::componentRuleThicknessValue(component, /*orActiveRule=*/false));
     for (const Direction& direction : directions)
-        (this->*direction.input)->selectedItem(itemOf(restDirections, DesignCapture::RestDirection::Symmetric));
+        resetChoice(this->*direction.input, itemOf(restDirections, DesignCapture::RestDirection::Symmetric));
 
-    side1Group->isGroupSelected(true);
-    side1ExtentTypeInput->selectedItem(itemOf(restSide1Extents, RestExtent::ThroughAll));
+    resetTick(side1Group);
+    resetChoice(side1ExtentTypeInput, itemOf(restSide1Extents, RestExtent::ThroughAll));
     applyDefault(side1DraftAngleInput, 0, draft);
 
-    side2Group->isGroupSelected(true);
-    side2ExtentTypeInput->selectedItem(itemOf(restSide2Extents, RestExtent::ThroughAll));
+    resetTick(side2Group);
+    resetChoice(side2ExtentTypeInput, itemOf(restSide2Extents, RestExtent::ThroughAll));
     applyDefault(side2DraftAngleInput, 0, draft);
 
-    trimInput->value(true);
+    if (mayReset(trimInput))
+        trimInput->value(true);
 }
 
 Zu::TranslatorPtr RestCommand::createCommandExpressionsTranslator()

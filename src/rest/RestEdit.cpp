@@ -14,7 +14,8 @@ void RestCommand::onPostDcFeatureEditInitialize()
         auto* edited = Zs::query<DcRestFeature>(editingFeature());
         if (!edited)
             return;
-        selectionManager()->selectionSet()->clear();
+        if (Zs::SelectionSet* selected = Zu::SelectionMgr::activeSessionSelectionSet())
+            selected->clear();
         const auto group = liveFeatureGroup(*edited);
         const DcRestFeature& rest = group.empty() ? *edited : *group.front();
 
@@ -49,8 +50,10 @@ void RestCommand::restoreSettings(const DcRestFeature& rest)
     const DesignCapture::RestChoices& stored = rest.choices();
     for (const Direction& row : directions)
         (this->*row.input)->selectedItem(itemOf(restDirections, stored.*row.field));
-    for (const Dimension& row : dimensions)
-        (this->*row.input)->parameterValue((rest.*row.stored)()->value());
+    for (const Dimension& row : dimensions) {
+        if (const auto* parameter = (rest.*row.stored)())
+            (this->*row.input)->parameterValue(parameter->value());
+    }
     flipInput->value(stored.flip);
     side1Group->isGroupSelected(stored.side1Selected);
     side2Group->isGroupSelected(stored.side2Selected);

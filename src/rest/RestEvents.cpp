@@ -72,10 +72,7 @@ void RestCommand::onValueChanged(Zu::CommandInputEvent* event)
     } else if (input == offsetInput) {
         requeryDraftManipulators();
     } else if (input == side2ExtentTypeInput) {
-        const RestExtent extent =
-            codeOf(restSide2Extents, side2ExtentTypeInput->value()).value_or(RestExtent::ThroughAll);
-        side2ExtentTypeInput->selectedItem(itemOf(restSide2Extents, extent));
-        setSide2ExtentType(extent);
+        onSide2ExtentTypeChanged();
     }
 }
 
@@ -100,6 +97,20 @@ void RestCommand::onProfilesChanged()
     if (std::exchange(presetResetPending, false))
         scheduleResetCurrentPreset();
     updateSettingInputs();
+}
+
+void RestCommand::onSide2ExtentTypeChanged()
+{
+    // Either side's item counts; a key of neither list falls back on side 2's through-all.
+    const std::wstring key = side2ExtentTypeInput->value();
+    auto extent = codeOf(restSide2Extents, key);
+    if (!extent)
+        extent = codeOf(restSide1Extents, key);
+    if (extent == RestExtent::ToObject)
+        return setSide2ExtentType(RestExtent::ToObject);
+    if (!extent)
+        side2ExtentTypeInput->selectedItem(itemOf(restSide2Extents, RestExtent::ThroughAll));
+    setSide2ExtentType(RestExtent::ThroughAll);
 }
 
 void RestCommand::onSideGroupEvent(Zu::CommandInputEvent* event)

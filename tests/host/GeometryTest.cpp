@@ -3,6 +3,8 @@
 #include "geometry/Queries.h"
 #include "requests/BodyHit.h"
 
+#include <Za/RestRequest.h>
+
 namespace {
 
 Hxl::Body box(const WbGePoint3d& from, const WbGePoint3d& to)
@@ -44,6 +46,27 @@ TEST(Geometry, SeparationCoversEveryWayOfMeeting)
         EXPECT_NEAR(Hxl::separation(cube, other), distance, 1e-9) << how;
         EXPECT_NEAR(Hxl::separation(other, cube), distance, 1e-9) << how;
     }
+}
+
+TEST(Geometry, ARestsSlabRunsBothWaysAndItsDistanceIsAlwaysWritten)
+{
+    const Hxl::Body sheet({{{{0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {0, 1, 0}}}});
+    Zs::Status status;
+    const auto slab = Za::RestComputeUtil::extrudeThroughScene(sheet, 5, {0, 0, 2}, status);
+    ASSERT_TRUE(status.isOK());
+    EXPECT_TRUE(slab->isSolid());
+    EXPECT_THAT(slab->box().minimum(), IsAt(0, 0, -5));
+    EXPECT_THAT(slab->box().maximum(), IsAt(2, 1, 5));
+
+    EXPECT_FALSE(Za::RestComputeUtil::extrudeThroughScene(sheet, 5, {1, 0, 0}, status)) << "along the sheet";
+    EXPECT_FALSE(status.isOK());
+
+    const Hxl::Body cube = box({0, 0, 0}, {1, 1, 1});
+    double distance = -1;
+    EXPECT_FALSE(Za::RestComputeUtil::getEntityToEntityDistance(cube, box({3, 0, 0}, {4, 1, 1}), distance));
+    EXPECT_NEAR(distance, 2, 1e-9);
+    EXPECT_TRUE(Za::RestComputeUtil::getEntityToEntityDistance(cube, box({1, 0, 0}, {2, 1, 1}), distance));
+    EXPECT_EQ(distance, 0);
 }
 
 using BodyFinding = AddInTest;

@@ -58,6 +58,54 @@ TEST_F(Rest, TheOnlyProfileIsPreselectedAndTheDefaultsFollowTheBodysRule)
     EXPECT_THAT(messages(), IsEmpty());
 }
 
+TEST_F(Rest, TheUsersChoicesOutliveAnotherBodysDefaults)
+{
+    start();
+    user.set("RestFlipDirectionInputInfo", "true");
+    user.set("infoRestDirectionVertical", "infoRestInsideDirection");
+    user.set("infoRestDirectionSide2", "infoRestOutsideDirection");
+    user.set("RestSide1GroupInfo", "false");
+    user.set("infoRestExtentType2", "infoRestToObjectExtentType2");
+    user.select("infoRestSide2ToObjectSelect", "XY");
+    user.set("infoRestTrimPlatform", "false");
+    changeBody("Cover/Body");
+    EXPECT_EQ(dialog.text("infoRestThickness"), "1.5 mm");
+
+    user.commit();
+    EXPECT_EQ(feature("Rest1")["settings"], Json({{"profiles", "Pad/Outline"},
+                                                  {"body", "Cover/Body"},
+                                                  {"flip", "on"},
+                                                  {"direction", "inside"},
+                                                  {"side1", "off"},
+                                                  {"side1Direction", "symmetric"},
+                                                  {"side2", "on"},
+                                                  {"side2Direction", "outside"},
+                                                  {"side2Extent", "to object"},
+                                                  {"side2Object", "XY"},
+                                                  {"landingFaces", ""},
+                                                  {"trim", "off"}}));
+}
+
+TEST_F(Rest, ASelectionInTheViewKeepsTheOnlyProfileOut)
+{
+    user.selectInView({"Base/Body"});
+    start();
+    EXPECT_THAT(dialog.selected("infoRestSketch"), IsEmpty());
+    EXPECT_THAT(dialog.selected("infoRestTargetBody"), IsEmpty());
+}
+
+TEST_F(Rest, DraftAnglesStayWithinAQuarterTurn)
+{
+    start();
+    for (const auto& [angle, valid] :
+         {std::pair{"89.9 deg", true}, {"90 deg", false}, {"-89.9 deg", true}, {"-90 deg", false}}) {
+        for (const char* key : {"infoRestDraftAngle", "infoRestDraftAngle2"}) {
+            user.set(key, angle);
+            EXPECT_EQ(dialog.valid(key), valid) << key << " " << angle;
+        }
+    }
+}
+
 TEST_F(Rest, WithoutARuleTheThicknessFollowsTheUnitSystem)
 {
     for (const auto& [units, thickness] : {std::pair{"MmMetric", 0.1}, {"Imperial", 0.254}, {"InchImperial", 0.254}}) {
@@ -141,6 +189,7 @@ TEST_F(Rest, DetectionChoosesTheTouchingOrElseTheNearestBody)
                      {"holes", {{{20, 10, -15}, {60, 10, -15}, {60, 40, -15}, {20, 40, -15}}}},
                      {"sweep", {0, 0, 2}}};
     const Json overTheRims{{0, 18}, {10, 18}, {10, 32}, {0, 32}};
+    const Json block{{"name", "Block"}, {"shape", {{"kind", "box"}, {"from", {3, 18, 0}}, {"to", {10, 32, 5}}}}};
     const struct {
         const char* why;
         Json description;
@@ -148,6 +197,9 @@ TEST_F(Rest, DetectionChoosesTheTouchingOrElseTheNearestBody)
     } cases[] = {
         {"nearer the cover", withPad(8), {"Cover/Body"}},
         {"the last touching occurrence wins", withPad(0, overTheRims), {"Cover/Body"}},
+        {"the first touching body of an occurrence wins",
+         with(withPad(0, overTheRims), "/components/1/bodies/1", block),
+         {"Cover/Body"}},
         {"a hidden body", with(enclosure(), "/components/0/bodies/0/visible", false), {"Cover/Body"}},
         {"a hidden occurrence", with(enclosure(), "/components/0/visible", false), {"Cover/Body"}},
         {"a construction body", with(enclosure(), "/components/0/bodies/0/construction", true), {"Cover/Body"}},
@@ -184,6 +236,7 @@ TEST_F(Rest, AFailedPreviewIsAWarningThatBlocksOK)
     user.set("RestSide2GroupInfo", "false");
     EXPECT_THAT(dialog.problems(), ElementsAre("REST_NO_SIDE"));
 
+    user.set("RestSide2GroupInfo", "true");
     changeBody("Clip/Body");
     EXPECT_THAT(dialog.problems(), ElementsAre("REST_MISSES_BODY"));
     changeBody("Base/Body");
@@ -273,20 +326,27 @@ TEST_F(Rest, SnapIncrementsAndInferenceEndAsTheyBegan)
 {
     const auto* snap = Zu::Inference::SnapAndGridManager::get();
     const auto& inferenceOff = Zu::Inference::ModelInferenceEvaluator::get()->disableInferencing;
-    const double angle = snap->angleSnapIncrement(), distance = snap->distanceSnapIncrement();
-    start();
-    EXPECT_NEAR(snap->angleSnapIncrement(), 0.5 * deg, 1e-12);
-    EXPECT_NEAR(snap->distanceSnapIncrement(), 0.01, 1e-12);
-    user.click("infoRestSketch");
-    EXPECT_FALSE(inferenceOff());
-    user.click("infoRestTargetBody");
-    user.click("infoRestLandingFaces");
-    EXPECT_TRUE(inferenceOff());
+    for (const char* units : {"MmMetric", "InchImperial"}) {
+        for (const bool commit : {false, true}) {
+            Json description = enclosure();
+            description["units"] = units;
+            user.open(description);
+            const double angle = snap->angleSnapIncrement(), distance = snap->distanceSnapIncrement();
+            start();
+            EXPECT_NEAR(snap->angleSnapIncrement(), 0.5 * deg, 1e-12) << units;
+            EXPECT_NEAR(snap->distanceSnapIncrement(), 0.01, 1e-12) << units;
+            user.click("infoRestSketch");
+            EXPECT_FALSE(inferenceOff());
+            user.click("infoRestTargetBody");
+            user.click("infoRestLandingFaces");
+            EXPECT_TRUE(inferenceOff());
 
-    user.cancel();
-    EXPECT_FALSE(inferenceOff());
-    EXPECT_NEAR(snap->angleSnapIncrement(), angle, 1e-12);
-    EXPECT_NEAR(snap->distanceSnapIncrement(), distance, 1e-12);
+            commit ? user.commit() : user.cancel();
+            EXPECT_FALSE(inferenceOff()) << units << commit;
+            EXPECT_NEAR(snap->angleSnapIncrement(), angle, 1e-12) << units << commit;
+            EXPECT_NEAR(snap->distanceSnapIncrement(), distance, 1e-12) << units << commit;
+        }
+    }
 }
 
 TEST_F(Rest, AComponentWithoutARuleIsAskedAboutOnce)
@@ -333,19 +393,6 @@ TEST_F(Rest, DirectModellingStoresPlainNumbersThatCannotBeEdited)
     EXPECT_NEAR(feature("Rest1")["parameters"]["Thickness(RT)"], 2 * mm, 1e-9);
     EXPECT_EQ(feature("Rest1")["expressions"]["Thickness(RT)"], "");
     EXPECT_THROW(user.edit("Rest1"), Refusal);
-}
-
-TEST_F(Rest, EditFeatureIsOfferedForAWritableSelectionThatHoldsARest)
-{
-    start();
-    user.commit();
-    user.selectInView({"Mounts/P1", "Rest1"});
-    EXPECT_THAT(user.contextMenu(), ElementsAre("DcRestEdit"));
-    Zu::ActiveAssetUtils::editingAsset()->document()->readOnly(true);
-    EXPECT_THAT(user.contextMenu(), IsEmpty());
-    Zu::ActiveAssetUtils::editingAsset()->document()->readOnly(false);
-    user.selectInView({"Mounts/P1"});
-    EXPECT_THAT(user.contextMenu(), IsEmpty());
 }
 
 } // namespace

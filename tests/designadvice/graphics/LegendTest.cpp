@@ -1,5 +1,7 @@
 #include "GraphicsTest.h"
 
+#include "Console.h"
+
 #include "ResultsLegendObserver.h"
 #include "ResultsLegendViewFragment.h"
 #include "VoxelFaces.h"
@@ -180,6 +182,26 @@ TEST_F(Legend, ABurstOfDragStepsIsRecordedStepByStepAndRealisedOnce)
     EXPECT_THAT(thresholds(), Are(0.0035F, 0.001F)) << "past the other handle, as far as the chart's end";
     EXPECT_EQ(handles(), std::pair(eResting, eResting));
     EXPECT_EQ(cursor(), Shape::Arrow);
+}
+
+TEST_F(Legend, ItsTranscriptReplaysTheDragAsPrinted)
+{
+    Zs::TranscriptMgr::get()->recording(true);
+    viewer.dragThreshold(LowerHandle, 0.0023F);
+    viewer.dragThreshold(UpperHandle, 0.0041F);
+    const std::vector<std::wstring> lines = Zs::TranscriptMgr::get()->lines;
+    Zs::TranscriptMgr::get()->recording(false);
+    ASSERT_EQ(lines.size(), 2U);
+
+    viewer.doubleClick(viewer.pointOn(LowerHandle));
+    for (const std::wstring& line : lines)
+        EXPECT_EQ(StandIn::runLine(Zs::ToHString(line))->message, L"ok.");
+    std::wistringstream printed(lines.back());
+    std::wstring name;
+    double lower = 0, upper = 0;
+    printed >> name >> lower >> upper;
+    EXPECT_EQ(thresholds(), std::pair(float(lower), float(upper)));
+    EXPECT_THAT(thresholds(), Are(0.0023F, 0.0041F));
 }
 
 TEST_F(Legend, OnlyTheHandlesChangeTheThresholds)

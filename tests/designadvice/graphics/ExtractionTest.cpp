@@ -172,6 +172,41 @@ TEST(Extraction, IsTheSameOnOneThreadAsOnMany)
     }
 }
 
+TEST(Extraction, AVoxelIsSixQuadsInFaceOrderWithTheirCornersInDrawingOrder)
+{
+    // Face by face (-x, +x, -y, +y, -z, +z), the corners in cells from the voxel's minimum corner.
+    constexpr int corners[6][4][3] = {
+        {{0, 0, 0}, {0, 0, 1}, {0, 1, 1}, {0, 1, 0}}, {{1, 1, 1}, {1, 0, 1}, {1, 0, 0}, {1, 1, 0}},
+        {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}}, {{1, 1, 1}, {1, 1, 0}, {0, 1, 0}, {0, 1, 1}},
+        {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}}, {{1, 1, 1}, {0, 1, 1}, {0, 0, 1}, {1, 0, 1}},
+    };
+    GfxData data;
+    extractSurfaceGfxData(*meshOf({1, 1, 1}, {0.002F}), data);
+    ASSERT_EQ(data.positions.size(), 72U);
+    std::vector<float> expected;
+    for (const auto& face : corners) {
+        for (const auto& [x, y, z] : face) {
+            const WbGePoint3d corner = origin + WbGeVector3d{x * cellSize.x, y * cellSize.y, z * cellSize.z};
+            expected.insert(expected.end(), {float(corner.x), float(corner.y), float(corner.z)});
+        }
+    }
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        ASSERT_NEAR(data.positions[i], expected[i], 1e-4) << "coordinate " << i;
+    EXPECT_THAT(std::vector(data.indices.begin(), data.indices.begin() + 12),
+                ElementsAre(0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7));
+    EXPECT_EQ(data.indices.size(), 36U);
+
+    ScratchList<FaceMask> masks;
+    masks.resizeForOverwrite(3);
+    masks[0] = FaceMask(0), masks[1] = FaceMask::AllCovered, masks[2] = FaceMask(62);
+    ScratchList<std::uint32_t> offsets;
+    EXPECT_TRUE(computeQuadOffsets(masks, offsets));
+    EXPECT_THAT(std::vector(offsets.begin(), offsets.end()), ElementsAre(0, 6, 6, 7));
+    masks.resizeForOverwrite(0);
+    EXPECT_FALSE(computeQuadOffsets(masks, offsets));
+    EXPECT_THAT(std::vector(offsets.begin(), offsets.end()), ElementsAre(0));
+}
+
 TEST(Extraction, AGridWithoutCellsGivesEmptyLists)
 {
     const auto mesh = meshOf({3, 0, 2}, {});

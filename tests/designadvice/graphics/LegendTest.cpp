@@ -1,9 +1,14 @@
 #include "GraphicsTest.h"
 
+#include "Console.h"
+
 #include "ResultsLegendObserver.h"
 #include "ResultsLegendViewFragment.h"
+#include "VoxelFaces.h"
 
 #include <Zs/Application.h>
+
+#include <random>
 
 namespace {
 
@@ -179,6 +184,26 @@ TEST_F(Legend, ABurstOfDragStepsIsRecordedStepByStepAndRealisedOnce)
     EXPECT_EQ(cursor(), Shape::Arrow);
 }
 
+TEST_F(Legend, ItsTranscriptReplaysTheDragAsPrinted)
+{
+    Zs::TranscriptMgr::get()->recording(true);
+    viewer.dragThreshold(LowerHandle, 0.0023F);
+    viewer.dragThreshold(UpperHandle, 0.0041F);
+    const std::vector<std::wstring> lines = Zs::TranscriptMgr::get()->lines;
+    Zs::TranscriptMgr::get()->recording(false);
+    ASSERT_EQ(lines.size(), 2U);
+
+    viewer.doubleClick(viewer.pointOn(LowerHandle));
+    for (const std::wstring& line : lines)
+        EXPECT_EQ(StandIn::runLine(Zs::ToHString(line))->message, L"ok.");
+    std::wistringstream printed(lines.back());
+    std::wstring name;
+    double lower = 0, upper = 0;
+    printed >> name >> lower >> upper;
+    EXPECT_EQ(thresholds(), std::pair(float(lower), float(upper)));
+    EXPECT_THAT(thresholds(), Are(0.0023F, 0.0041F));
+}
+
 TEST_F(Legend, OnlyTheHandlesChangeTheThresholds)
 {
     EXPECT_TRUE(drag(Chart, {{0, 3}, {40, 60}}));
@@ -291,6 +316,92 @@ TEST_F(Legend, ACopyOfItsObserverStartsAfresh)
 
     static_cast<Zu::MouseEventSite&>(assigned).mouseDoubleClick(&grab);
     EXPECT_THAT(thresholds(), Are(0.1F, 10));
+}
+
+using AllGraphics = GraphicsTest;
+
+/// The quads of the cells of `drawn` in the band, where each face towards a cell in the band is left out.
+std::size_t facesInBand(const Trelium::VoxelMesh& row, float lower, float upper, const std::set<std::uint32_t>& drawn)
+{
+    const auto inBand = [&](std::uint32_t x) {
+        return x < row.cellsX() && Za::isValueInBand(row, {x, 0, 0}, lower, upper);
+    };
+    std::size_t faces = 0;
+    for (const std::uint32_t x : drawn) {
+        if (inBand(x))
+            faces += 4 + (inBand(x - 1) ? 0 : 1) + (inBand(x + 1) ? 0 : 1);
+    }
+    return faces;
+}
+
+TEST_F(AllGraphics, SurviveGesturesInAnyOrder)
+{
+    const std::string before = scene();
+    const unsigned seed = testing::UnitTest::GetInstance()->random_seed();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    const auto any = [&](int count) { return int(random() % count); };
+    const auto anyPart = [&] { return StandIn::Viewer::LegendPart(any(6)); };
+    const auto view = [] { return Zu::SceneUtilities::getActiveAssetGraphicView(); };
+
+    const std::vector<std::function<void()>> steps{
+        [&] { showPlot(); }, // the new one comes before the old one goes
+        [&] { plot.reset(); },
+        [&] { showProblems(); },
+        [&] { problems.reset(); },
+        [&] {
+            user.perform([&] {
+                if (Fragment::find(view()))
+                    Fragment::remove(view());
+                else
+                    Fragment::make(view(), advice()->sceneResult());
+            });
+        },
+        [&] {
+            const Point2 from = viewer.pointOn(any(2) == 0 ? LowerHandle : UpperHandle);
+            viewer.drag(from, {from + Point2{0, any(9) * 25 - 100}});
+        },
+        [&] { viewer.doubleClick(viewer.pointOn(anyPart())); },
+        [&] { viewer.move(viewer.pointOn(anyPart())); },
+        [&] { viewer.pickRegion(1 + any(3)); },
+        [&] { viewer.hoverRegion(any(4)); },
+        [&] { problems->isolateRegion(thin[any(3)], any(2) == 0); },
+        [&] { setThresholds(L"0.00" + std::to_wstring(any(7)), L"0.00" + std::to_wstring(any(7))); },
+    };
+    for (int step = 0; step < 1000; ++step) {
+        const int chosen = any(int(steps.size()));
+        if (chosen == 10 && !problems)
+            continue;
+        try {
+            steps[chosen]();
+        } catch (const Refusal&) { // no legend, a hidden region, or one handle over the other
+        }
+
+        SCOPED_TRACE("step " + std::to_string(step) + ", gesture " + std::to_string(chosen));
+        if (plot) {
+            const auto type = plotType();
+            const std::size_t capping =
+                facesInBand(*mesh, type->lowerThresholdValue(), type->upperThresholdValue(), {0, 1, 3, 5, 6, 7});
+            ASSERT_THAT(quads(*plot), ElementsAre(30, capping));
+        }
+        if (problems) {
+            const auto type = thinType();
+            const bool closed = type->lowerThresholdValue() == type->upperThresholdValue() &&
+                                type->lowerReferentialValue() != type->upperReferentialValue();
+            std::vector<std::size_t> expected;
+            for (const auto& region : std::vector<std::set<std::uint32_t>>{{0, 1}, {3}, {5, 6, 7}}) {
+                expected.push_back(
+                    closed ? 0 : facesInBand(*mesh, type->lowerThresholdValue(), type->upperThresholdValue(), region));
+            }
+            ASSERT_EQ(quads(*problems), expected);
+        }
+    }
+    user.perform([&] {
+        plot.reset();
+        problems.reset();
+        Fragment::remove(view());
+    });
+    EXPECT_EQ(scene(), before);
 }
 
 } // namespace

@@ -8,8 +8,8 @@ namespace Za {
 
 namespace {
 
-const Zs::InterfaceRegister registration("Za::BossCommandAdjustSidesExpressionsTask",
-                                         BossCommandAdjustSidesExpressionsTask::queryInterfaceOrGetInterfaces);
+const Zs::InterfaceRegister interfaceRegistration("Za::BossCommandAdjustSidesExpressionsTask",
+                                                  BossCommandAdjustSidesExpressionsTask::queryInterfaceOrGetInterfaces);
 
 /// Gathers changes of inputs into one preview. Inside another such scope, it leaves the preview to that one.
 class BatchInputChangeScope {

@@ -114,7 +114,7 @@ void CyclicStateMultiManipulatorUI::onStatesBegin(unsigned states)
         input->nextStateAt(activeSelectionType());
     if (states & Hovered) {
         commandUI()->cursorController()->silent();
-        if (input)
+        if (input && input->info())
             cursorController()->hint(input->info()->tooltip().base());
     }
 }

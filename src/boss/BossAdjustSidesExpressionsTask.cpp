@@ -53,16 +53,17 @@ bool BossCommandAdjustSidesExpressionsTask::onExecute()
     return true;
 }
 
-void BossCommand::readjustSideExpressions(const Zu::TranslatorPtr& formerTranslator)
+bool BossCommand::readjustSideExpressions(const Zu::TranslatorPtr& formerTranslator)
 {
     const Zu::TranslatorPtr translator = formerTranslator ? createCommandExpressionsTranslator() : nullptr;
     if (!translator)
-        return;
+        return false;
     const BatchInputChangeScope batch(*this);
     for (Zu::CommandInputBase* input : commandInputSet()->inputs()) {
         if (auto* real = Zs::query<Zu::RealValueCommandInput>(input); real && real->hasExpression())
             applyDefaultExpression(real, translator, formerTranslator->translateForSave(real->text()));
     }
+    return true;
 }
 
 } // namespace Za

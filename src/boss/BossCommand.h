@@ -180,7 +180,8 @@ private:
     std::wstring parameterNameForInput(Zu::CommandInputBase* input) override;
 
     // BossAdjustSidesExpressionsTask.cpp
-    void readjustSideExpressions(const Zu::TranslatorPtr& formerTranslator);
+    /// False when there were no names to translate from or to.
+    bool readjustSideExpressions(const Zu::TranslatorPtr& formerTranslator);
 
     // BossExecution.cpp: the requests.
     bool onAreCommandInputsValid(bool forPreview) override;

@@ -77,23 +77,27 @@ void addBossPreviews(const BossRequest& request, bool onRibsTab, const WbGeVecto
                      Zu::CommandPreviews& previews)
 {
     const bool sectionActive = !onRibsTab && (request.displayFlags & BossRequest::Section);
-    NodePaths transparentBodies;
-    PerSide<NodePaths> faces;
+    PerSide<bool> transparent, sectioned;
     for (const BossSide side : bossSides) {
         // A see-through side shows its bosses cut open, in place of their faces.
-        const bool transparent = request.displayFlags & transparencyFlags[side],
-                   sectioned = transparent && sectionActive;
-        if (sectioned) {
+        transparent[side] = (request.displayFlags & transparencyFlags[side]) != 0;
+        sectioned[side] = transparent[side] && sectionActive;
+        if (sectioned[side]) {
             for (const BossRequest::PreviewBody& tool : request.previewBodies(side))
                 previews.emplace_back(sectionOf(tool, side, viewer));
         }
-        for (const BossRequest::OriginInfo& origin : request.origins()) {
+    }
+
+    NodePaths transparentBodies;
+    PerSide<NodePaths> faces;
+    for (const BossRequest::OriginInfo& origin : request.origins()) {
+        for (const BossSide side : bossSides) {
             const Zs::Scene::NodePath body = bodyScenePath(origin.hits[side]);
             if (body.empty())
                 continue;
-            if (transparent && std::ranges::count(transparentBodies, body) == 0)
+            if (transparent[side] && std::ranges::count(transparentBodies, body) == 0)
                 transparentBodies.push_back(body);
-            if (!sectioned)
+            if (!sectioned[side])
                 collectSideFaces(origin.hits[side], body, /*ribsOnly=*/onRibsTab, faces[side]);
         }
     }
@@ -133,8 +137,9 @@ void BossCommand::updateRibExtentStates()
             appendRibStates(side, origin.path, origin.hits[side].ribStates, states);
     }
 
-    extentStateInput->enabled(onRibsTab() && !states.empty());
+    const bool shown = onRibsTab() && !states.empty();
     extentStateInput->value(std::move(states));
+    extentStateInput->enabled(shown);
     if (extentStateInput->enabled())
         extentStateInput->requeryManipulatorPlacementData();
 }

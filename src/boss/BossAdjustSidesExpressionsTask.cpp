@@ -8,8 +8,8 @@ namespace Za {
 
 namespace {
 
-const Zs::InterfaceRegister registration("Za::BossCommandAdjustSidesExpressionsTask",
-                                         BossCommandAdjustSidesExpressionsTask::queryInterfaceOrGetInterfaces);
+const Zs::InterfaceRegister interfaceRegistration("Za::BossCommandAdjustSidesExpressionsTask",
+                                                  BossCommandAdjustSidesExpressionsTask::queryInterfaceOrGetInterfaces);
 
 /// Gathers changes of inputs into one preview. Inside another such scope, it leaves the preview to that one.
 class BatchInputChangeScope {
@@ -53,16 +53,17 @@ bool BossCommandAdjustSidesExpressionsTask::onExecute()
     return true;
 }
 
-void BossCommand::readjustSideExpressions(const Zu::TranslatorPtr& formerTranslator)
+bool BossCommand::readjustSideExpressions(const Zu::TranslatorPtr& formerTranslator)
 {
     const Zu::TranslatorPtr translator = formerTranslator ? createCommandExpressionsTranslator() : nullptr;
     if (!translator)
-        return;
+        return false;
     const BatchInputChangeScope batch(*this);
     for (Zu::CommandInputBase* input : commandInputSet()->inputs()) {
         if (auto* real = Zs::query<Zu::RealValueCommandInput>(input); real && real->hasExpression())
             applyDefaultExpression(real, translator, formerTranslator->translateForSave(real->text()));
     }
+    return true;
 }
 
 } // namespace Za

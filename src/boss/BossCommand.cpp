@@ -8,7 +8,7 @@ namespace Za {
 
 namespace {
 
-const Zs::InterfaceRegister registration("Za::BossCommand", BossCommand::queryInterfaceOrGetInterfaces);
+const Zs::InterfaceRegister interfaceRegistration("Za::BossCommand", BossCommand::queryInterfaceOrGetInterfaces);
 const Zs::Uuid bossPresetsId = registerPresets("A17539E5-D296-44F9-AA5F-73BB71BE36BC");
 
 /// Asks for a preview once the running one, which would drop the request, is over.

@@ -107,8 +107,13 @@ private:
     void createPlacementInputs(Zu::CommandInputSet* inputs);
     void createBoss1InputGroup(Zu::CommandInputSet* inputs);
     void createBoss2InputGroup(Zu::CommandInputSet* inputs);
+    void createBoss1AOInputGroup(Zu::CommandInputSet* inputs) { createAOInputGroup(inputs, BossSide::One); }
+    void createBoss2AOInputGroup(Zu::CommandInputSet* inputs) { createAOInputGroup(inputs, BossSide::Two); }
     void createAOInputGroup(Zu::CommandInputSet* inputs, BossSide side);
     void createAdvancedTable(Zu::CommandInputSet* inputs, BossSide side, const AdvancedTableLayout& layout);
+    void createRibs1InputGroup(Zu::CommandInputSet* inputs) { createRibsInputGroup(inputs, BossSide::One); }
+    void createRibs2InputGroup(Zu::CommandInputSet* inputs) { createRibsInputGroup(inputs, BossSide::Two); }
+    /// Makes nothing without a Ribs tab.
     void createRibsInputGroup(Zu::CommandInputSet* inputs, BossSide side);
     void createCheckGroup(Zu::CommandInputSet* inputs, const InputRow<Group>& row, Zu::TabCommandInput* tab,
                           bool ticked);
@@ -175,7 +180,8 @@ private:
     std::wstring parameterNameForInput(Zu::CommandInputBase* input) override;
 
     // BossAdjustSidesExpressionsTask.cpp
-    void readjustSideExpressions(const Zu::TranslatorPtr& formerTranslator);
+    /// False when there were no names to translate from or to.
+    bool readjustSideExpressions(const Zu::TranslatorPtr& formerTranslator);
 
     // BossExecution.cpp: the requests.
     bool onAreCommandInputsValid(bool forPreview) override;

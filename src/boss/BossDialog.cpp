@@ -80,8 +80,8 @@ void BossCommand::createTabBar(Zu::CommandInputSet* inputs)
     ribsTab = tabBar->addTab(RibsTabId, infoRibsTab());
 
     createBossTab(inputs);
-    for (const BossSide side : bossSides)
-        createRibsInputGroup(inputs, side);
+    createRibs1InputGroup(inputs);
+    createRibs2InputGroup(inputs);
     updateRibsTab();
 }
 
@@ -94,9 +94,9 @@ void BossCommand::createBossTab(Zu::CommandInputSet* inputs)
         fastenerPanel->initialize(inputs, bossTab);
     }
     createBoss1InputGroup(inputs);
-    createAOInputGroup(inputs, BossSide::One);
+    createBoss1AOInputGroup(inputs);
     createBoss2InputGroup(inputs);
-    createAOInputGroup(inputs, BossSide::Two);
+    createBoss2AOInputGroup(inputs);
 
     updateSide1HoleTypes();
     updateSide1HoleTypeInput();
@@ -194,6 +194,8 @@ void BossCommand::createAdvancedTable(Zu::CommandInputSet* inputs, BossSide side
 
 void BossCommand::createRibsInputGroup(Zu::CommandInputSet* inputs, BossSide side)
 {
+    if (!ribsTab)
+        return;
     const RibsLayout& ribs = layoutOf(side).ribs;
     const int sideRowCount = int(ribs.sideRows().size());
     createCheckGroup(inputs, ribs.group, ribsTab, /*ticked=*/false);

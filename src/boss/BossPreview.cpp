@@ -18,11 +18,13 @@ constexpr PerSide<Zs::Color> sideColors{{1.0F, 0.79F, 0.52F, 1.0F}, {0.52F, 0.79
 constexpr PerSide<BossRequest::DisplayFlag> transparencyFlags{BossRequest::Side1Transparent,
                                                               BossRequest::Side2Transparent};
 
-/// The zero vector without a view.
+/// The zero vector without a view, or while its scene is released.
 WbGeVector3d towardsViewer(Zu::AssetSession* session)
 {
     Zu::GraphicsView* view = Zu::ActiveAssetUtilsUI::graphicsView(session);
-    return view ? -view->getModelViewFragment()->camera()->direction() : WbGeVector3d::kIdentity;
+    const Zs::Scene::ViewFragment* fragment = view ? view->getModelViewFragment() : nullptr;
+    const Zs::Scene::Camera* camera = fragment ? fragment->camera() : nullptr;
+    return camera ? -camera->direction() : WbGeVector3d::kIdentity;
 }
 
 /// Cut along its axis, so that the cut faces the viewer as nearly as it can.
@@ -77,23 +79,27 @@ void addBossPreviews(const BossRequest& request, bool onRibsTab, const WbGeVecto
                      Zu::CommandPreviews& previews)
 {
     const bool sectionActive = !onRibsTab && (request.displayFlags & BossRequest::Section);
-    NodePaths transparentBodies;
-    PerSide<NodePaths> faces;
+    PerSide<bool> transparent, sectioned;
     for (const BossSide side : bossSides) {
         // A see-through side shows its bosses cut open, in place of their faces.
-        const bool transparent = request.displayFlags & transparencyFlags[side],
-                   sectioned = transparent && sectionActive;
-        if (sectioned) {
+        transparent[side] = (request.displayFlags & transparencyFlags[side]) != 0;
+        sectioned[side] = transparent[side] && sectionActive;
+        if (sectioned[side]) {
             for (const BossRequest::PreviewBody& tool : request.previewBodies(side))
                 previews.emplace_back(sectionOf(tool, side, viewer));
         }
-        for (const BossRequest::OriginInfo& origin : request.origins()) {
+    }
+
+    NodePaths transparentBodies;
+    PerSide<NodePaths> faces;
+    for (const BossRequest::OriginInfo& origin : request.origins()) {
+        for (const BossSide side : bossSides) {
             const Zs::Scene::NodePath body = bodyScenePath(origin.hits[side]);
             if (body.empty())
                 continue;
-            if (transparent && std::ranges::count(transparentBodies, body) == 0)
+            if (transparent[side] && std::ranges::count(transparentBodies, body) == 0)
                 transparentBodies.push_back(body);
-            if (!sectioned)
+            if (!sectioned[side])
                 collectSideFaces(origin.hits[side], body, /*ribsOnly=*/onRibsTab, faces[side]);
         }
     }
@@ -133,8 +139,9 @@ void BossCommand::updateRibExtentStates()
             appendRibStates(side, origin.path, origin.hits[side].ribStates, states);
     }
 
-    extentStateInput->enabled(onRibsTab() && !states.empty());
+    const bool shown = onRibsTab() && !states.empty();
     extentStateInput->value(std::move(states));
+    extentStateInput->enabled(shown);
     if (extentStateInput->enabled())
         extentStateInput->requeryManipulatorPlacementData();
 }

@@ -45,8 +45,10 @@ void CyclicStateMultiManipulatorUI::realizeChildNodes(NodeChange& change)
     const auto* input = commandInput();
     if (!input)
         return;
-    for (; icons.size() > input->numberOfManipulators(); icons.pop_back())
-        change.removeChild(icons.back().node.get());
+    for (; icons.size() > input->numberOfManipulators(); icons.pop_back()) {
+        if (icons.back().node)
+            change.removeChild(icons.back().node.get());
+    }
     icons.resize(input->numberOfManipulators());
 
     for (std::size_t index = 0; index < icons.size(); ++index) {
@@ -114,7 +116,7 @@ void CyclicStateMultiManipulatorUI::onStatesBegin(unsigned states)
         input->nextStateAt(activeSelectionType());
     if (states & Hovered) {
         commandUI()->cursorController()->silent();
-        if (input)
+        if (input && input->info())
             cursorController()->hint(input->info()->tooltip().base());
     }
 }

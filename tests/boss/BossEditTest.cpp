@@ -85,6 +85,28 @@ TEST_F(BossEdit, ARoundTripChangesNothing)
     }
 }
 
+TEST_F(BossEdit, EditFeatureAsksAboutTheScrewAsTheButtonDoes)
+{
+    Json design = enclosure();
+    design["online"] = false;
+    user.open(design);
+    user.answer("Continue");
+    start();
+    user.commit();
+
+    user.selectInView({"Mounts/P2", "Boss1"});
+    EXPECT_THAT(user.contextMenu(), ElementsAre("DcBossEdit"));
+    user.answer("Cancel");
+    user.edit("Boss1");
+    EXPECT_FALSE(dialog.isOpen());
+    EXPECT_EQ(messages().back().buttons, std::vector<std::wstring>({L"Go Online", L"Continue", L"Cancel"}));
+
+    user.answer("Continue");
+    user.edit("Boss1");
+    EXPECT_TRUE(dialog.isOpen());
+    EXPECT_FALSE(dialog.visible("infoBCBoltCreate"));
+}
+
 TEST_F(BossEdit, StoredExpressionsGoOnFollowingTheScrew)
 {
     Json design = enclosure();

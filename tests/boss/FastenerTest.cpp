@@ -1,6 +1,7 @@
 #include "BossFixture.h"
 
 #include "DesignFile.h"
+#include "fastener/FamilyIndex.h"
 #include "fastener/ScrewSeat.h"
 
 #include <Za/BoltConnRequest.h>
@@ -243,6 +244,19 @@ TEST(ScrewSeat, ABlunterHeadRestsOnItsRimAndOnlyConesMeet)
     EXPECT_NEAR(seat(60, 90).value(), 1 + std::sqrt(3) * (0.5 - 0.2) - 0.5, 1e-9);
     EXPECT_EQ(seat(0, 90), std::nullopt);
     EXPECT_EQ(seat(90, 0), std::nullopt);
+}
+
+TEST(FamilyIndex, TheDefaultThreadFormIsOneWithATemplateInTheUnitsOfTheDesign)
+{
+    Zu::Info fine(L"Fine", L"Fine"), inch(L"Inch Forming", L"Inch Forming"), metric(L"Metric", L"Metric");
+    const std::vector<Zu::Info*> forms{&fine, &inch, &metric};
+    const Za::TemplatesByThreadForm templates{{&inch, L"PanPhillipsInch"}, {&metric, L"PanPhillipsMetric"}};
+    EXPECT_EQ(Za::defaultThreadForm(forms, &templates, /*imperial=*/false), &metric)
+        << "one without a template is passed";
+    EXPECT_EQ(Za::defaultThreadForm(forms, &templates, /*imperial=*/true), &inch);
+    EXPECT_EQ(Za::defaultThreadForm({&fine, &metric}, &templates, /*imperial=*/true), &fine) << "none suits";
+    EXPECT_EQ(Za::defaultThreadForm(forms, nullptr, /*imperial=*/false), &fine);
+    EXPECT_EQ(Za::defaultThreadForm({}, &templates, /*imperial=*/false), nullptr);
 }
 
 } // namespace

@@ -92,12 +92,16 @@ std::wstring BossFastenerPanel::currentTemplateId() const
 
 void BossFastenerPanel::updateAvailableChoices()
 {
-    // A head without templates stays chosen.
+    // A head without templates stays chosen, and so does a drive that is not in the list.
     enableItemsOf(familyIndex, headTypeInput);
-    if (const auto* drives = entryOf(&familyIndex, headTypeInput->selectedItem())) {
-        restrictTo(*drives, driveTypeInput);
-        restrictTo(*templatesOfCurrentDrive(), threadTypeInput);
-    }
+    const auto* drives = entryOf(&familyIndex, headTypeInput->selectedItem());
+    if (!drives)
+        return;
+    enableItemsOf(*drives, driveTypeInput);
+    if (!driveTypeInput->selectedItem())
+        return;
+    restrictTo(*drives, driveTypeInput);
+    restrictTo(*templatesOfCurrentDrive(), threadTypeInput);
 }
 
 void BossFastenerPanel::updateFamilyData()

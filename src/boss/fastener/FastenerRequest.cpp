@@ -90,9 +90,11 @@ void BossFastenerPanel::prepareRequestForCommit()
     if (!fillSelectionRecord())
         return;
     boltConnRequest->data.entityRefs.clear();
-    BoltItem& item = *getBoltItemData();
-    item.source("BoltConnRequest");
-    moveLock(item, hydrator.getOpenedDocument());
+    BoltItem* item = boltConnRequest->data.getOrCreateBoltData(/*create=*/false);
+    if (!item)
+        return;
+    item->source("BoltConnRequest");
+    moveLock(*item, hydrator.getOpenedDocument());
 }
 
 void BossFastenerPanel::initializeFromFeature(DesignCapture::DcBoltConnFeature* feature)
@@ -119,11 +121,16 @@ void BossFastenerPanel::initializeFromFeature(DesignCapture::DcBoltConnFeature* 
     choose(threadTypeInput, threadTypeInput->itemBy(record.text("threadSubType")));
     choose(threadVariantInput, threadVariantInput->itemBy(record.text("threadVariantKey")));
 
+    // What is restored before a size that does not read stays restored.
+    if (queryMember(record.text("NND"), record.text("NLG")).resultsCount() == 0)
+        return;
     const auto diameter = FamilyData::getValueInDbUnits(record.text("NND"));
-    const auto length = FamilyData::getValueInDbUnits(record.text("NLG"));
-    if (!diameter || !length || queryMember(record.text("NND"), record.text("NLG")).resultsCount() == 0)
+    if (!diameter)
         return;
     choose(diameterInput, diameterInput->getItemByDistance(*diameter / 2));
+    const auto length = FamilyData::getValueInDbUnits(record.text("NLG"));
+    if (!length)
+        return;
     choose(lengthInput, lengthInput->getItemByDistance(*length));
     materialInput->value(record.text("MATERIAL"));
     finishInput->value(record.text("FINISH"));

@@ -187,6 +187,24 @@ TEST_F(Boss, TheFlipsTaskOutlivesACancelledCommand)
     EXPECT_TRUE(Zs::Application::get()->tasks().empty());
 }
 
+TEST_F(Boss, WhatOKStoresIsFinalThoughTheEndOfTheCommandWaits)
+{
+    Json design = enclosure();
+    componentOf(design, "Base").erase("rule");
+    user.open(design);
+    start();
+    user.click("infoBossFlipDirection"); // side 2 is the cover, and its expressions name the cover's rule
+    StandIn::holdSettling(true);
+    user.click("infoBossFlipDirection"); // side 2 is the base again, which has no rule for them to name
+    user.answer("Continue");
+    user.commit();
+    const Json stored = features();
+
+    StandIn::holdSettling(false);
+    StandIn::settle();
+    EXPECT_EQ(features(), stored);
+}
+
 TEST_F(Boss, ASeeThroughSideIsCutToFaceTheViewerAndAnOpaqueOneShowsItsFaces)
 {
     const auto slices = [] {

@@ -82,6 +82,8 @@ public:
     Parameter* findDraft(const std::wstring& userName) const;
     /// Starts a draft from a stored parameter, under the same names.
     void reopen(const Parameter& stored);
+    /// A commit need not store every draft. A stored expression that names one that it left out keeps only its number.
+    void detachFromUnstoredDrafts();
     void dropDrafts();
 
 private:

@@ -126,9 +126,8 @@ StrongRef<Parameter> ParameterTable::addDraft(const std::wstring& systemName, co
     return parameter;
 }
 
-void ParameterTable::dropDrafts()
+void ParameterTable::detachFromUnstoredDrafts()
 {
-    // A commit need not store every draft. What names one that it left out keeps only its number.
     for (const auto& [userName, draft] : draftsByUserName) {
         Parameter* kept = find(userName, /*withDrafts=*/false);
         if (!kept)
@@ -141,6 +140,11 @@ void ParameterTable::dropDrafts()
         if (orphaned)
             kept->current.setValue(kept->current.value());
     }
+}
+
+void ParameterTable::dropDrafts()
+{
+    detachFromUnstoredDrafts();
     draftsByUserName.clear();
     draftsBySystemName.clear();
 }

@@ -175,10 +175,12 @@ void InteractiveCommand::commit()
     if (!isActive())
         return;
     reportStatus(status);
-    if (status.isError())
+    if (status.isError()) {
         abortStep();
-    else
-        endCommand(ETerminationReason::Completed);
+        return;
+    }
+    asset()->parameters().detachFromUnstoredDrafts(); // what OK stored is final, though the end may wait
+    endCommand(ETerminationReason::Completed);
 }
 
 void InteractiveCommandBase::resizeWidgets(Zs::Size2 size)

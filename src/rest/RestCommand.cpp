@@ -101,7 +101,7 @@ void RestCommand::onStopPreview()
 
 Zs::Comp::Component* RestCommand::targetBodyComponent() const
 {
-    const auto body = findFirstBodySelection(targetBodyInput);
+    const auto body = firstBodySelection(targetBodyInput);
     return body ? Zs::Comp::OccurrencePath(body->logicalPath()).targetComponent() : nullptr;
 }
 

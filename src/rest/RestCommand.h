@@ -104,7 +104,7 @@ private:
     bool onAreCommandInputsValid(bool forPreview) override;
     void onExecuteCommandRequest(bool isPreview, Zs::Status& status) override;
     void releaseCommandRequest(bool cancel) override;
-    void fillRestRequest(bool isPreview);
+    void fillRestRequest();
     void fillRestPaths();
     ProfilePaths profileObjects() const;
     std::vector<WbGePoint3d> profileBoxCornerPoints() const;

@@ -24,7 +24,7 @@ void RestCommand::onExecuteCommandRequest(bool isPreview, Zs::Status& status)
     if (!request)
         request = isDirectModeling() ? RestRequest::make(asset()) : ParametricRestRequest::make(asset(), nullptr);
 
-    fillRestRequest(isPreview);
+    fillRestRequest();
     request->setProfileObjects(profileObjects());
     request->setTargetOccurrencePath(targetOccurrencePath);
     request->setProfileInput(profileData);
@@ -39,19 +39,13 @@ void RestCommand::onExecuteCommandRequest(bool isPreview, Zs::Status& status)
     handlePresetsPostRequestExecute(isPreview, status);
 }
 
-void RestCommand::fillRestRequest(bool isPreview)
+void RestCommand::fillRestRequest()
 {
     setTargetInfo(targetBodyInput);
     RestData& data = request->restData;
 
-    // Until the host has made the parameters, there is nothing for an expression to name.
-    const bool usePlainValues = isPreview && data.parameters.empty() && !editingFeature();
-    for (const Dimension& row : dimensions) {
-        if (usePlainValues)
-            (data.*row.field).setValue((this->*row.input)->value());
-        else
-            data.*row.field = (this->*row.input)->parameterValue();
-    }
+    for (const Dimension& row : dimensions)
+        data.*row.field = requestValue(this->*row.input, data);
     for (const Direction& row : directions)
         data.*row.field = restDirectionCode((this->*row.input)->value());
 

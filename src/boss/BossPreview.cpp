@@ -5,7 +5,6 @@
 
 #include <Za/FaceTags.h>
 #include <Zs/TextCommand.h>
-#include <Zu/View.h>
 
 namespace Za {
 
@@ -17,15 +16,6 @@ namespace {
 constexpr PerSide<Zs::Color> sideColors{{1.0F, 0.79F, 0.52F, 1.0F}, {0.52F, 0.79F, 1.0F, 1.0F}};
 constexpr PerSide<BossRequest::DisplayFlag> transparencyFlags{BossRequest::Side1Transparent,
                                                               BossRequest::Side2Transparent};
-
-/// The zero vector without a view, or while its scene is released.
-WbGeVector3d towardsViewer(Zu::AssetSession* session)
-{
-    Zu::GraphicsView* view = Zu::ActiveAssetUtilsUI::graphicsView(session);
-    const Zs::Scene::ViewFragment* fragment = view ? view->getModelViewFragment() : nullptr;
-    const Zs::Scene::Camera* camera = fragment ? fragment->camera() : nullptr;
-    return camera ? -camera->direction() : WbGeVector3d::kIdentity;
-}
 
 /// Cut along its axis, so that the cut faces the viewer as nearly as it can.
 Zs::StrongRef<PlasticBodyPreview> sectionOf(const BossRequest::PreviewBody& tool, BossSide side,

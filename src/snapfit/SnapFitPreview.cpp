@@ -3,8 +3,6 @@
 #include "PlasticBodyPreview.h"
 #include "TransparentBodiesAdorner.h"
 
-#include <Zu/View.h>
-
 namespace Za {
 
 using DesignCapture::snapFitSides;
@@ -62,12 +60,6 @@ NodePaths transparentBodies(const SnapFitRequest& request)
     return paths;
 }
 
-WbGeVector3d towardsViewer()
-{
-    Zu::GraphicsView* view = Zu::ActiveAssetUtilsUI::graphicsView(Zu::ActiveAssetUtils::assetSession());
-    return view ? -view->getModelViewFragment()->camera()->direction() : WbGeVector3d::kIdentity;
-}
-
 } // namespace
 
 void SnapFitCommand::createCommandPreviewGraphics(Zu::CommandPreviews& previews)
@@ -121,7 +113,7 @@ WbGeVector3d SnapFitCommand::sectionNormal(const WbGePoint3d& origin) const
         angle = pointRotations[*index].input->value();
     }
     normal.rotateBy(request->snapFitData.flipped ? -angle : angle, request->placement() * WbGeVector3d::kZAxis);
-    return normal.dotProduct(towardsViewer()) < 0 ? -normal : normal;
+    return normal.dotProduct(towardsViewer(Zu::ActiveAssetUtils::assetSession())) < 0 ? -normal : normal;
 }
 
 } // namespace Za

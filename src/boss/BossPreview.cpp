@@ -42,17 +42,6 @@ bool isRib(const Hxl::Face& face, FeatureFaceTagType tag)
     return tag >= FeatureFaceTagType::FirstRibFace && tag <= FeatureFaceTagType::LastRibFace;
 }
 
-/// Empty where nothing was hit.
-Zs::Scene::NodePath bodyScenePath(const HitInfo& hit)
-{
-    if (!hit.body || !hit.occurrence.targetComponent())
-        return {};
-    Zs::ObjectPath path;
-    path.push(hit.occurrence.targetComponent());
-    path.push(hit.body.get());
-    return Zs::Scene::NodePath::logicalPathToScenePath(path);
-}
-
 void collectSideFaces(const HitInfo& hit, const Zs::Scene::NodePath& bodyPath, bool ribsOnly, NodePaths& faces)
 {
     if (hit.featureId == 0)
@@ -84,13 +73,14 @@ void addBossPreviews(const BossRequest& request, bool onRibsTab, const WbGeVecto
     PerSide<NodePaths> faces;
     for (const BossRequest::OriginInfo& origin : request.origins()) {
         for (const BossSide side : bossSides) {
-            const Zs::Scene::NodePath body = bodyScenePath(origin.hits[side]);
+            const HitInfo& hit = origin.hits[side];
+            const Zs::Scene::NodePath body = bodyNodePath(hit.occurrence, hit.body.get());
             if (body.empty())
                 continue;
             if (transparent[side] && std::ranges::count(transparentBodies, body) == 0)
                 transparentBodies.push_back(body);
             if (!sectioned[side])
-                collectSideFaces(origin.hits[side], body, /*ribsOnly=*/onRibsTab, faces[side]);
+                collectSideFaces(hit, body, /*ribsOnly=*/onRibsTab, faces[side]);
         }
     }
 

@@ -47,13 +47,10 @@ NodePaths transparentBodies(const SnapFitRequest& request)
     for (const auto& origin : request.origins()) {
         for (const SnapFit::Side side : snapFitSides) {
             const auto& [occurrence, body] = origin.targets[side];
-            if (!isTransparent(request, side) || !body || !occurrence.targetComponent())
+            if (!isTransparent(request, side))
                 continue;
-            Zs::ObjectPath path;
-            path.push(occurrence.targetComponent());
-            path.push(body.get());
-            if (const auto nodes = Zs::Scene::NodePath::logicalPathToScenePath(path);
-                std::ranges::count(paths, nodes) == 0)
+            if (const auto nodes = bodyNodePath(occurrence, body.get());
+                !nodes.empty() && std::ranges::count(paths, nodes) == 0)
                 paths.push_back(nodes);
         }
     }

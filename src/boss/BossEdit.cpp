@@ -31,12 +31,7 @@ void BossCommand::onPreDcFeatureEditInitialize()
     const auto* edited = Zs::query<DcBossFeature>(editingFeature());
     if (!edited)
         return;
-    for (const Zs::ObjectPath& path : pointPathsOf(*edited)) {
-        if (const auto* point = leafAsPoint3D(path); point && point->sketch() && !point->sketch()->shown()) {
-            addSketchesToVisible(point->sketch());
-            break;
-        }
-    }
+    showFirstHiddenSketch(pointPathsOf(*edited));
     PlasticFeatureCommand::onPreDcFeatureEditInitialize();
 }
 

@@ -12,12 +12,7 @@ void SnapFitCommand::onPreDcFeatureEditInitialize()
     const auto* edited = Zs::query<Feature>(editingFeature());
     if (!edited || !edited->firstDROrigin())
         return;
-    for (const Zs::ObjectPath& path : edited->firstDROrigin().getTargetObjectsForEditing()) {
-        if (const Point* point = leafAsPoint3D(path); point && point->sketch() && !point->sketch()->shown()) {
-            addSketchesToVisible(point->sketch());
-            break;
-        }
-    }
+    showFirstHiddenSketch(edited->firstDROrigin().getTargetObjectsForEditing());
     PlasticFeatureCommand::onPreDcFeatureEditInitialize();
 }
 

@@ -100,7 +100,7 @@ private:
     void checkMissingPlasticRules();
     int promptMissingPlasticRules(const std::wstring& componentNames);
 
-    // BossDialog.cpp: making the inputs.
+    // BossInputs.cpp: making the inputs.
     Zu::CommandInputSet* onCreateCommandInputs() override;
     void createTabBar(Zu::CommandInputSet* inputs);
     void createBossTab(Zu::CommandInputSet* inputs);

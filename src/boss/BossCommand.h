@@ -121,7 +121,7 @@ private:
                                                       ParameterTable& table);
     Real createDimension(Zu::CommandInputSet* inputs, BossSide side, const BossDimension& row, ParameterTable& table);
 
-    // BossRefreshers.cpp: keeping the dialog in line with what the boss can be.
+    // BossRefresh.cpp: keeping the dialog in line with what the boss can be.
     /// True while there is no request.
     bool bodyDetected(BossSide side) const { return !request || request->bodyDetected(side); }
     /// Its body was found, or the other side's was not either.

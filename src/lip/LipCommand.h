@@ -77,7 +77,7 @@ private:
     void createAdvancedInputs(Zu::CommandInputSet* inputs);
     void updateChainBehavior();
 
-    // LipDialogUpdate.cpp: keeping the dialog in step with the command's state.
+    // LipRefresh.cpp: keeping the dialog in step with the command's state.
     void updateInputs();
     void updateTypeItems();
     void updateTypeTooltips();

@@ -29,6 +29,16 @@ bool isAcceptable(const Zu::CommandInputBase* input)
     return !input->visible() || !input->enabled() || input->readOnly() || input->valid();
 }
 
+void markDragged(const std::vector<Zu::CommandInputBase*>& inputs, const Zu::Manipulator* manipulator)
+{
+    const auto owner = std::ranges::find_if(inputs, [manipulator](Zu::CommandInputBase* input) {
+        auto* handle = Zs::query<Zu::UsesManipulator>(input);
+        return handle && handle->usesManipulator(manipulator);
+    });
+    if (owner != inputs.end())
+        (*owner)->editedByUI(true);
+}
+
 bool isCommittedChange(const Zu::CommandInputEvent* event)
 {
     return Zs::query<Zu::CommandInputValueChangeEvent>(event) && event->kind() == Zu::ChangeKind::Committed;

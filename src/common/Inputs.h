@@ -44,6 +44,9 @@ void setAvailable(Zu::CommandInputBase* input, bool available);
 /// The input is valid, or the user could not mend it: it is hidden, disabled or read-only.
 bool isAcceptable(const Zu::CommandInputBase* input);
 
+/// The input whose manipulator it is counts as edited by the user, so that the defaults spare the value dragged.
+void markDragged(const std::vector<Zu::CommandInputBase*>& inputs, const Zu::Manipulator* manipulator);
+
 /// The event is a change of its input's value that the command is to act on.
 bool isCommittedChange(const Zu::CommandInputEvent* event);
 

@@ -1,5 +1,6 @@
 #include "BossCommand.h"
 
+#include "ParameterNames.h"
 #include "Selections.h"
 
 namespace Za {
@@ -8,12 +9,6 @@ using DesignCapture::BossRibType;
 using DesignCapture::DcBossFeature;
 
 namespace {
-
-void setInputFromParameter(Zu::RealValueCommandInput* input, const DesignCapture::DcDoubleParameter* parameter)
-{
-    if (parameter)
-        input->parameterValue(parameter->value());
-}
 
 /// The sketch points that still exist.
 std::vector<Zs::ObjectPath> pointPathsOf(const DcBossFeature& boss)

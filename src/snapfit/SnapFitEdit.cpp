@@ -1,5 +1,6 @@
 #include "SnapFitCommand.h"
 
+#include "ParameterNames.h"
 #include "Selections.h"
 #include "Texts.h"
 
@@ -104,10 +105,8 @@ void SnapFitCommand::restoreSettings(const Feature& edited)
     bottomExtentType = byDistance ? BottomExtentType::Distance : BottomExtentType::ToNext;
     extentTypeInput->selectedItem(itemOf(extentChoices, bottomExtentType));
 
-    for (const Dimension& row : allDimensions()) {
-        if (const DesignCapture::DcDoubleParameter* parameter = edited.dimension(row.field))
-            valueInput(row.id)->parameterValue(parameter->value());
-    }
+    for (const Dimension& row : allDimensions())
+        setInputFromParameter(valueInput(row.id), edited.dimension(row.field));
     groups.at(Group::Undercut).frame->isGroupSelected(stored.undercut);
     ribsInput->value(stored.ribs);
     rotationInput->requeryManipulatorPlacementData();

@@ -28,7 +28,7 @@ Zs::StrongRef<PlasticBodyPreview> sectionOf(const BossRequest::PreviewBody& tool
     if (normal.isZeroLength())
         normal = side == BossSide::One ? y : -y; // the sides' frames face each other
 
-    const auto preview = PlasticBodyPreview::make(tool.body);
+    auto preview = PlasticBodyPreview::make(tool.body);
     preview->color(sideColors[side]);
     preview->occludedOpacity(0.0F);
     preview->setSection(WbGePlane(origin, normal), sideColors[side]);

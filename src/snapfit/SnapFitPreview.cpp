@@ -23,7 +23,7 @@ bool isTransparent(const SnapFitRequest& request, SnapFit::Side side)
 
 Zs::StrongRef<BodyPreview> wholePreview(const Zs::HxlInterface::SafeEntityPtr& body, const Zs::Color& color)
 {
-    const auto preview = BodyPreview::make(body);
+    auto preview = BodyPreview::make(body);
     preview->color(color);
     preview->showsEdges(true);
     preview->showsThroughModel(true);

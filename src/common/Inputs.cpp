@@ -15,6 +15,15 @@ void setUpDimension(Zu::RealValueCommandInput* input, const DimensionSettings& s
     input->reportValidityChanges(true);
 }
 
+Zu::MultiSelectCommandInput* makePreviewOptionsInput(Zu::CommandInputSet* inputs, Zu::InputId id, Zu::Info* info,
+                                                     std::vector<Zu::MenuItem> items)
+{
+    auto* input = Zu::MultiSelectCommandInput::make(inputs, id, info);
+    input->items(std::move(items));
+    Zu::CommandInputUIData::make(input)->presentationStyle(Zu::CommandInputUIData::EPresentationStyle::Icons);
+    return input;
+}
+
 void setAvailable(Zu::CommandInputBase* input, bool available)
 {
     if (!available)

@@ -37,6 +37,10 @@ struct DimensionSettings {
 /// Sets up a value input as a feature's dimension: stored with presets, offering parameters, reporting its validity.
 void setUpDimension(Zu::RealValueCommandInput* input, const DimensionSettings& settings);
 
+/// The preview's options, ticked one by one, shown as a row of icons.
+Zu::MultiSelectCommandInput* makePreviewOptionsInput(Zu::CommandInputSet* inputs, Zu::InputId id, Zu::Info* info,
+                                                     std::vector<Zu::MenuItem> items);
+
 /// Enables and shows the input, or disables and hides it. A selection input that was enabled keeps its hands off the
 /// focus.
 void setAvailable(Zu::CommandInputBase* input, bool available);

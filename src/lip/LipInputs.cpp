@@ -111,11 +111,10 @@ Zu::CommandInputSet* LipCommand::onCreateCommandInputs()
 
 void LipCommand::createFeatureInputs(Zu::CommandInputSet* inputs)
 {
-    visibilityInput =
-        featureTab->addGroupItem(Zu::MultiSelectCommandInput::make(inputs, VisibilityId, LipPreviewOptionsInfo()));
-    visibilityInput->items({{LipPreviewOptionsTransparentSide1Info(), /*isSelected=*/false},
-                            {LipPreviewOptionsTransparentSide2Info(), /*isSelected=*/true}});
-    Zu::CommandInputUIData::make(visibilityInput)->presentationStyle(Zu::CommandInputUIData::EPresentationStyle::Icons);
+    visibilityInput = featureTab->addGroupItem(
+        makePreviewOptionsInput(inputs, VisibilityId, LipPreviewOptionsInfo(),
+                                {{LipPreviewOptionsTransparentSide1Info(), /*isSelected=*/false},
+                                 {LipPreviewOptionsTransparentSide2Info(), /*isSelected=*/true}}));
 
     typeInput = featureTab->addGroupItem(makeChoiceInput(inputs, TypeId, LipTypeOptionInfo(), lipTypes, lipType));
     createPathInputs(inputs);

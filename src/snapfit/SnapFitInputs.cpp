@@ -17,16 +17,6 @@ Zu::DropDownValueCommandInput* asPlainList(Zu::DropDownValueCommandInput* input)
     return input;
 }
 
-Zu::MultiSelectCommandInput* makePreviewOptionsInput(Zu::CommandInputSet* inputs)
-{
-    auto* input = Zu::MultiSelectCommandInput::make(inputs, PreviewOptionsId, SnapFitPreviewOptionsInfo());
-    input->items({{SnapFitPreviewOptionsTransparentSide1Info(), /*isSelected=*/true},
-                  {SnapFitPreviewOptionsTransparentSide2Info(), /*isSelected=*/true},
-                  {SnapFitPreviewOptionsSectionInfo(), /*isSelected=*/true}});
-    Zu::CommandInputUIData::make(input)->presentationStyle(PresentationStyle::Icons);
-    return input;
-}
-
 Zu::SelectionCommandInput* makeAlignmentInput(Zu::CommandInputSet* inputs)
 {
     using namespace Zs::BREP;
@@ -58,7 +48,10 @@ Zu::SelectionCommandInput* makeBodyInput(Zu::CommandInputSet* inputs, const Grou
 Zu::CommandInputSet* SnapFitCommand::onCreateCommandInputs()
 {
     Zu::CommandInputSet* inputs = Zu::CommandInputSet::make(this);
-    previewOptionsInput = makePreviewOptionsInput(inputs);
+    previewOptionsInput = makePreviewOptionsInput(inputs, PreviewOptionsId, SnapFitPreviewOptionsInfo(),
+                                                  {{SnapFitPreviewOptionsTransparentSide1Info(), /*isSelected=*/true},
+                                                   {SnapFitPreviewOptionsTransparentSide2Info(), /*isSelected=*/true},
+                                                   {SnapFitPreviewOptionsSectionInfo(), /*isSelected=*/true}});
     createPlacementInputs(inputs);
     createRotationInputs(inputs);
 

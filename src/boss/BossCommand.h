@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BossDefaultRules.h"
+#include "BossDefaultExpressions.h"
 #include "BossLayout.h"
 #include "PlasticFeatureCommand.h"
 #include "SnapIncrements.h"

@@ -1,7 +1,7 @@
 #include "SnapFitCommand.h"
 
 #include "ParameterNames.h"
-#include "SnapFitExpressions.h"
+#include "SnapFitDefaultExpressions.h"
 #include "Texts.h"
 
 namespace Za {

@@ -4,6 +4,14 @@
 
 namespace Za {
 
+Zu::RealValueCommandInput* makeDimensionInput(Zu::CommandInputSet* inputs, Zu::InputId id, Zu::Info* info,
+                                              Zs::Units::Dimension quantity)
+{
+    if (quantity == Zs::Units::Dimension::Angle)
+        return Zu::AngleValueCommandInput::make(inputs, id, info);
+    return Zu::RealValueCommandInput::make(inputs, id, info, Zu::ActiveAssetUtils::makeLengthUnit());
+}
+
 void setUpDimension(Zu::RealValueCommandInput* input, const DimensionSettings& settings)
 {
     input->storeWithPresets(true);

@@ -34,6 +34,10 @@ struct DimensionSettings {
     bool manipulator = false;
 };
 
+/// An angle input for an angle; for anything else, a value in the active length unit.
+Zu::RealValueCommandInput* makeDimensionInput(Zu::CommandInputSet* inputs, Zu::InputId id, Zu::Info* info,
+                                              Zs::Units::Dimension quantity);
+
 /// Sets up a value input as a feature's dimension: stored with presets, offering parameters, reporting its validity.
 void setUpDimension(Zu::RealValueCommandInput* input, const DimensionSettings& settings);
 

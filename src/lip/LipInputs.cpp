@@ -193,10 +193,7 @@ void LipCommand::createAdvancedInputs(Zu::CommandInputSet* inputs)
     std::vector<Zu::CommandInputBase*> illustrated;
     for (const Dimension& row : dimensions) {
         Zu::RealValueCommandInput* input =
-            this->*row.input = advancedTable->addSideRow(
-                row.quantity == Angle ? Zu::AngleValueCommandInput::make(inputs, row.id, row.info())
-                                      : Zu::RealValueCommandInput::make(inputs, row.id, row.info(),
-                                                                        Zu::ActiveAssetUtils::makeLengthUnit()));
+            this->*row.input = advancedTable->addSideRow(makeDimensionInput(inputs, row.id, row.info(), row.quantity));
         setUpDimension(input, row.settings);
         input->selectionDependant(false);
         illustrated.push_back(advancedTab->addGroupItem(input));

@@ -175,10 +175,7 @@ void SnapFitCommand::finishLoopHookTable(Zu::CommandInputSet* inputs, GroupInput
 
 Zu::RealValueCommandInput* SnapFitCommand::createValueInput(Zu::CommandInputSet* inputs, const Dimension& row)
 {
-    Zu::RealValueCommandInput* input =
-        row.range.quantity == Zs::Units::Dimension::Angle
-            ? Zu::AngleValueCommandInput::make(inputs, row.id, row.info())
-            : Zu::RealValueCommandInput::make(inputs, row.id, row.info(), Zu::ActiveAssetUtils::makeLengthUnit());
+    Zu::RealValueCommandInput* input = makeDimensionInput(inputs, row.id, row.info(), row.range.quantity);
     setUpDimension(input, {row.initial, row.range.minimum, row.range.maximum, row.hasManipulator});
     if (row.hasManipulator)
         input->dynControlsId("DynSnapFitLengthId");

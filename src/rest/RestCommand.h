@@ -140,7 +140,7 @@ private:
     const RestExtent side1ExtentType = RestExtent::ThroughAll;
     RestExtent side2ExtentType = RestExtent::ThroughAll;
     Zs::RequestPtr<RestRequest> request;
-    bool lastExecutionFailed = false;
+    bool lastPreviewFailed = false;
 
     // Declared in the reverse of the order in which they are put back at the end.
     /// Puts the model inference back, while a body, an object or a face is being picked without it.

@@ -8,7 +8,7 @@ namespace Za {
 
 bool RestCommand::onAreCommandInputsValid(bool forPreview)
 {
-    return allInputsAcceptable() && (forPreview || !lastExecutionFailed);
+    return allInputsAcceptable() && (forPreview || !lastPreviewFailed);
 }
 
 void RestCommand::releaseCommandRequest(bool cancel)
@@ -34,7 +34,7 @@ void RestCommand::onExecuteCommandRequest(bool isPreview, Zs::Status& status)
         request->setEditingFeature(Zs::query<DcRestFeature>(editingFeature()));
 
     executeRequestWithUpdate(request.get(), isPreview, Zu::ExecutionOptions::ShowProgress, status);
-    lastExecutionFailed = isPreview && warnOfFailedPreview(status);
+    lastPreviewFailed = isPreview && warnOfFailedPreview(status);
     presetDrivenUpdate = false;
     handlePresetsPostRequestExecute(isPreview, status);
 }

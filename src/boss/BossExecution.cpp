@@ -119,11 +119,14 @@ void BossCommand::fillSideData(BossSide side)
         data.screwHeadAngle.setValue(fastenerPanel->getHeadAngle());
     }
 
+    // Until the host has made the parameters, there is nothing for an expression to name.
+    const bool writePlainValues = data.parameters.empty() && previewInProgress() && !editingFeature();
+    const auto valueOf = [=](Real input) { return writePlainValues ? Value(input->value()) : input->parameterValue(); };
     const auto copy = [&](const BossDimension& row) {
         if (row.isSentFor(types))
-            data.*row.field = requestValue(inputOf(row), data);
+            data.*row.field = valueOf(inputOf(row));
     };
-    data.offset = requestValue(offsetInput, data);
+    data.offset = valueOf(offsetInput);
     data.holeDepth.setValue(0); // a hole through the body has no row for it
     std::ranges::for_each(layout.dimensions(), copy);
     if (hasRibs(side)) {

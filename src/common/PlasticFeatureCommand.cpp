@@ -40,14 +40,6 @@ bool PlasticFeatureCommand::allInputsAcceptable() const
     return !commandInputSet() || std::ranges::all_of(commandInputSet()->inputs(), isAcceptable);
 }
 
-Zs::Parameters::ParameterValue<double> PlasticFeatureCommand::requestValue(const Zu::RealValueCommandInput* input,
-                                                                           const DesignCapture::FeatureData& data) const
-{
-    if (data.parameters.empty() && previewInProgress() && !editingFeature())
-        return Zs::Parameters::ParameterValue<double>(input->value());
-    return input->parameterValue();
-}
-
 bool PlasticFeatureCommand::warnOfFailedPreview(Zs::Status& status)
 {
     if (applyingDefaultValuesPreset() || presetDrivenUpdate)

@@ -29,11 +29,6 @@ protected:
     /// No input that the user could mend is invalid.
     bool allInputsAcceptable() const;
 
-    /// What a dimension's input gives the request. Until the host has made a new feature's parameters, there is
-    /// nothing for an expression to name, and a preview sends the plain number.
-    Zs::Parameters::ParameterValue<double> requestValue(const Zu::RealValueCommandInput* input,
-                                                        const DesignCapture::FeatureData& data) const;
-
     /// Settles a preview's status. An error that defaults are about to cure is dropped; any other becomes a warning.
     /// Answers whether the preview counts as failed.
     bool warnOfFailedPreview(Zs::Status& status);

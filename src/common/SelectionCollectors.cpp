@@ -131,6 +131,11 @@ Zs::StrongRef<Zs::LogicalSelection> findFirstLogicalSelection(const Zu::Selectio
     return findFirst<Zs::LogicalSelection>(input);
 }
 
+Zs::StrongRef<Zs::BREP::BodySelection> findFirstBodySelection(const Zu::SelectionCommandInput* input)
+{
+    return findFirst<Zs::BREP::BodySelection>(input);
+}
+
 Zs::StrongRef<Zs::BREP::BodySelection> firstBodySelection(const Zu::SelectionCommandInput* input)
 {
     return findFirst<Zs::BREP::BodySelection>(input);

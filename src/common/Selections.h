@@ -32,6 +32,7 @@ Refs<SKs::Geometry::ProfileSelection> collectProfileSelections(const Zu::Selecti
 
 // The first selection or group member that is itself of the kind; empty when there is none.
 Zs::StrongRef<Zs::LogicalSelection> findFirstLogicalSelection(const Zu::SelectionCommandInput* input);
+Zs::StrongRef<Zs::BREP::BodySelection> findFirstBodySelection(const Zu::SelectionCommandInput* input);
 Zs::StrongRef<Zs::BREP::BodySelection> firstBodySelection(const Zu::SelectionCommandInput* input);
 Zs::StrongRef<Zs::Geometry::SketchPointSelection> firstSketchPointSelection(const Zu::SelectionCommandInput* input);
 Zs::StrongRef<Zs::Comp::ComponentInstanceSelection>

@@ -101,7 +101,7 @@ void RestCommand::onStopPreview()
 
 Zs::Comp::Component* RestCommand::targetBodyComponent() const
 {
-    const auto body = firstBodySelection(targetBodyInput);
+    const auto body = findFirstBodySelection(targetBodyInput);
     return body ? Zs::Comp::OccurrencePath(body->logicalPath()).targetComponent() : nullptr;
 }
 

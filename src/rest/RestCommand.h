@@ -104,7 +104,7 @@ private:
     bool onAreCommandInputsValid(bool forPreview) override;
     void onExecuteCommandRequest(bool isPreview, Zs::Status& status) override;
     void releaseCommandRequest(bool cancel) override;
-    void fillRestRequest();
+    void fillRestRequest(bool isPreview);
     void fillRestPaths();
     ProfilePaths profileObjects() const;
     std::vector<WbGePoint3d> profileBoxCornerPoints() const;
@@ -140,7 +140,7 @@ private:
     const RestExtent side1ExtentType = RestExtent::ThroughAll;
     RestExtent side2ExtentType = RestExtent::ThroughAll;
     Zs::RequestPtr<RestRequest> request;
-    bool lastPreviewFailed = false;
+    bool lastExecutionFailed = false;
 
     // Declared in the reverse of the order in which they are put back at the end.
     /// Puts the model inference back, while a body, an object or a face is being picked without it.

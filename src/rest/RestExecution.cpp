@@ -8,7 +8,7 @@ namespace Za {
 
 bool RestCommand::onAreCommandInputsValid(bool forPreview)
 {
-    return allInputsAcceptable() && (forPreview || !lastPreviewFailed);
+    return allInputsAcceptable() && (forPreview || !lastExecutionFailed);
 }
 
 void RestCommand::releaseCommandRequest(bool cancel)
@@ -24,7 +24,7 @@ void RestCommand::onExecuteCommandRequest(bool isPreview, Zs::Status& status)
     if (!request)
         request = isDirectModeling() ? RestRequest::make(asset()) : ParametricRestRequest::make(asset(), nullptr);
 
-    fillRestRequest();
+    fillRestRequest(isPreview);
     request->setProfileObjects(profileObjects());
     request->setTargetOccurrencePath(targetOccurrencePath);
     request->setProfileInput(profileData);
@@ -34,18 +34,24 @@ void RestCommand::onExecuteCommandRequest(bool isPreview, Zs::Status& status)
         request->setEditingFeature(Zs::query<DcRestFeature>(editingFeature()));
 
     executeRequestWithUpdate(request.get(), isPreview, Zu::ExecutionOptions::ShowProgress, status);
-    lastPreviewFailed = isPreview && warnOfFailedPreview(status);
+    lastExecutionFailed = isPreview && warnOfFailedPreview(status);
     presetDrivenUpdate = false;
     handlePresetsPostRequestExecute(isPreview, status);
 }
 
-void RestCommand::fillRestRequest()
+void RestCommand::fillRestRequest(bool isPreview)
 {
     setTargetInfo(targetBodyInput);
     RestData& data = request->restData;
 
-    for (const Dimension& row : dimensions)
-        data.*row.field = requestValue(this->*row.input, data);
+    // Until the host has made the parameters, there is nothing for an expression to name.
+    const bool usePlainValues = isPreview && data.parameters.empty() && !editingFeature();
+    for (const Dimension& row : dimensions) {
+        if (usePlainValues)
+            (data.*row.field).setValue((this->*row.input)->value());
+        else
+            data.*row.field = (this->*row.input)->parameterValue();
+    }
     for (const Direction& row : directions)
         data.*row.field = restDirectionCode((this->*row.input)->value());
 

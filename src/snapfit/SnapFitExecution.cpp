@@ -111,11 +111,13 @@ void SnapFitCommand::fillChoices()
 
 void SnapFitCommand::fillDimensions()
 {
+    // Until the host has made the parameters, there is nothing for an expression to name.
     Data& data = request->snapFitData;
+    const bool numericValuesOnly = data.parameters.empty() && previewInProgress() && !editingFeature();
     for (const auto& row : allDimensions()) {
         const Zu::RealValueCommandInput* input = valueInput(row.id);
         if (input != rotationInput || rotationType != RotationType::Independent)
-            data.*row.field = requestValue(input, data);
+            data.*row.field = numericValuesOnly ? Value(input->value()) : input->parameterValue();
     }
 }
 

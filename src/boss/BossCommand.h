@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BossDefaultRules.h"
+#include "BossDefaultExpressions.h"
 #include "BossLayout.h"
 #include "PlasticFeatureCommand.h"
 #include "SnapIncrements.h"
@@ -100,7 +100,7 @@ private:
     void checkMissingPlasticRules();
     int promptMissingPlasticRules(const std::wstring& componentNames);
 
-    // BossDialog.cpp: making the inputs.
+    // BossInputs.cpp: making the inputs.
     Zu::CommandInputSet* onCreateCommandInputs() override;
     void createTabBar(Zu::CommandInputSet* inputs);
     void createBossTab(Zu::CommandInputSet* inputs);
@@ -121,7 +121,7 @@ private:
                                                       ParameterTable& table);
     Real createDimension(Zu::CommandInputSet* inputs, BossSide side, const BossDimension& row, ParameterTable& table);
 
-    // BossRefreshers.cpp: keeping the dialog in line with what the boss can be.
+    // BossRefresh.cpp: keeping the dialog in line with what the boss can be.
     /// True while there is no request.
     bool bodyDetected(BossSide side) const { return !request || request->bodyDetected(side); }
     /// Its body was found, or the other side's was not either.

@@ -1,5 +1,6 @@
 #include "BossCommand.h"
 
+#include "ParameterNames.h"
 #include "Selections.h"
 
 namespace Za {
@@ -8,12 +9,6 @@ using DesignCapture::BossRibType;
 using DesignCapture::DcBossFeature;
 
 namespace {
-
-void setInputFromParameter(Zu::RealValueCommandInput* input, const DesignCapture::DcDoubleParameter* parameter)
-{
-    if (parameter)
-        input->parameterValue(parameter->value());
-}
 
 /// The sketch points that still exist.
 std::vector<Zs::ObjectPath> pointPathsOf(const DcBossFeature& boss)
@@ -31,12 +26,7 @@ void BossCommand::onPreDcFeatureEditInitialize()
     const auto* edited = Zs::query<DcBossFeature>(editingFeature());
     if (!edited)
         return;
-    for (const Zs::ObjectPath& path : pointPathsOf(*edited)) {
-        if (const auto* point = leafAsPoint3D(path); point && point->sketch() && !point->sketch()->shown()) {
-            addSketchesToVisible(point->sketch());
-            break;
-        }
-    }
+    showFirstHiddenSketch(pointPathsOf(*edited));
     PlasticFeatureCommand::onPreDcFeatureEditInitialize();
 }
 

@@ -127,15 +127,9 @@ void BossCommand::placeRibExtentMarkers(ZaClientBrevanta::CyclicStateMultiManipu
 
 void BossCommand::markDraggedInput(const Zu::Manipulator* manipulator)
 {
-    const std::initializer_list<Zu::CommandInputBase*> dragged{offsetInput,        boss1BInput,
-                                                               extentStateInput,   ribs1AngularSpacingInput,
-                                                               ribs1RotationInput, ribs2AngularSpacingInput,
-                                                               ribs2RotationInput};
-    const auto owner = std::ranges::find_if(dragged, [manipulator](Zu::CommandInputBase* input) {
-        return Zs::query<Zu::UsesManipulator>(input)->usesManipulator(manipulator);
-    });
-    if (owner != dragged.end())
-        (*owner)->editedByUI(true);
+    markDragged({offsetInput, boss1BInput, extentStateInput, ribs1AngularSpacingInput, ribs1RotationInput,
+                 ribs2AngularSpacingInput, ribs2RotationInput},
+                manipulator);
 }
 
 void BossCommand::refreshFastenerManipulators()

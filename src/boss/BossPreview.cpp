@@ -5,7 +5,6 @@
 
 #include <Za/FaceTags.h>
 #include <Zs/TextCommand.h>
-#include <Zu/View.h>
 
 namespace Za {
 
@@ -18,15 +17,6 @@ constexpr PerSide<Zs::Color> sideColors{{1.0F, 0.79F, 0.52F, 1.0F}, {0.52F, 0.79
 constexpr PerSide<BossRequest::DisplayFlag> transparencyFlags{BossRequest::Side1Transparent,
                                                               BossRequest::Side2Transparent};
 
-/// The zero vector without a view, or while its scene is released.
-WbGeVector3d towardsViewer(Zu::AssetSession* session)
-{
-    Zu::GraphicsView* view = Zu::ActiveAssetUtilsUI::graphicsView(session);
-    const Zs::Scene::ViewFragment* fragment = view ? view->getModelViewFragment() : nullptr;
-    const Zs::Scene::Camera* camera = fragment ? fragment->camera() : nullptr;
-    return camera ? -camera->direction() : WbGeVector3d::kIdentity;
-}
-
 /// Cut along its axis, so that the cut faces the viewer as nearly as it can.
 Zs::StrongRef<PlasticBodyPreview> sectionOf(const BossRequest::PreviewBody& tool, BossSide side,
                                             const WbGeVector3d& viewer)
@@ -38,7 +28,7 @@ Zs::StrongRef<PlasticBodyPreview> sectionOf(const BossRequest::PreviewBody& tool
     if (normal.isZeroLength())
         normal = side == BossSide::One ? y : -y; // the sides' frames face each other
 
-    const auto preview = PlasticBodyPreview::make(tool.body);
+    auto preview = PlasticBodyPreview::make(tool.body);
     preview->color(sideColors[side]);
     preview->occludedOpacity(0.0F);
     preview->setSection(WbGePlane(origin, normal), sideColors[side]);
@@ -50,17 +40,6 @@ bool isRib(const Hxl::Face& face, FeatureFaceTagType tag)
     if (tag == FeatureFaceTagType::Untagged)
         return BossComputeContext::isRibFace(face);
     return tag >= FeatureFaceTagType::FirstRibFace && tag <= FeatureFaceTagType::LastRibFace;
-}
-
-/// Empty where nothing was hit.
-Zs::Scene::NodePath bodyScenePath(const HitInfo& hit)
-{
-    if (!hit.body || !hit.occurrence.targetComponent())
-        return {};
-    Zs::ObjectPath path;
-    path.push(hit.occurrence.targetComponent());
-    path.push(hit.body.get());
-    return Zs::Scene::NodePath::logicalPathToScenePath(path);
 }
 
 void collectSideFaces(const HitInfo& hit, const Zs::Scene::NodePath& bodyPath, bool ribsOnly, NodePaths& faces)
@@ -94,13 +73,14 @@ void addBossPreviews(const BossRequest& request, bool onRibsTab, const WbGeVecto
     PerSide<NodePaths> faces;
     for (const BossRequest::OriginInfo& origin : request.origins()) {
         for (const BossSide side : bossSides) {
-            const Zs::Scene::NodePath body = bodyScenePath(origin.hits[side]);
+            const HitInfo& hit = origin.hits[side];
+            const Zs::Scene::NodePath body = bodyNodePath(hit.occurrence, hit.body.get());
             if (body.empty())
                 continue;
             if (transparent[side] && std::ranges::count(transparentBodies, body) == 0)
                 transparentBodies.push_back(body);
             if (!sectioned[side])
-                collectSideFaces(origin.hits[side], body, /*ribsOnly=*/onRibsTab, faces[side]);
+                collectSideFaces(hit, body, /*ribsOnly=*/onRibsTab, faces[side]);
         }
     }
 

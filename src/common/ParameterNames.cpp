@@ -25,6 +25,12 @@ Zu::TranslatorPtr makeTranslator(TranslatorPairs pairs)
     return pairs.empty() ? nullptr : Zu::CommandExpressionTranslator::make(std::move(pairs));
 }
 
+void setInputFromParameter(Zu::RealValueCommandInput* input, const DesignCapture::DcDoubleParameter* parameter)
+{
+    if (parameter)
+        input->parameterValue(parameter->value());
+}
+
 std::wstring userNameOfInput(const DesignCapture::FeatureData& data, const Zu::CommandInputBase* input)
 {
     const wchar_t* displayName = input ? parameterDisplayName(input->info()) : nullptr;

@@ -1,5 +1,7 @@
 #include "PlasticBodyPreview.h"
 
+#include <Zu/View.h>
+
 namespace Za {
 
 Zs::StrongRef<PlasticBodyPreview> PlasticBodyPreview::make(Zs::HxlInterface::SafeEntityPtr body)
@@ -21,6 +23,14 @@ void PlasticBodyPreview::applySliceCap(Zs::Scene::NodeChange& change)
 void PlasticBodyPreview::applyOccludedEffect(Zs::Scene::NodeChange& change)
 {
     change.occludedEffect(color(), /*visibleOpacity=*/0.6F, /*occludedOpacity=*/0.0F);
+}
+
+WbGeVector3d towardsViewer(Zu::AssetSession* session)
+{
+    Zu::GraphicsView* view = Zu::ActiveAssetUtilsUI::graphicsView(session);
+    const Zs::Scene::ViewFragment* fragment = view ? view->getModelViewFragment() : nullptr;
+    const Zs::Scene::Camera* camera = fragment ? fragment->camera() : nullptr;
+    return camera ? -camera->direction() : WbGeVector3d::kIdentity;
 }
 
 } // namespace Za

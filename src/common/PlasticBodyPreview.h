@@ -26,4 +26,8 @@ private:
     std::optional<Section> section;
 };
 
+/// Towards the viewer of the session's view, for a section to face. The zero vector without a view, or while its scene
+/// is released.
+WbGeVector3d towardsViewer(Zu::AssetSession* session);
+
 } // namespace Za

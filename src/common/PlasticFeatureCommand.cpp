@@ -1,6 +1,7 @@
 #include "PlasticFeatureCommand.h"
 
 #include "Inputs.h"
+#include "Selections.h"
 
 #include <Za/RulesUtils.h>
 
@@ -67,6 +68,16 @@ void PlasticFeatureCommand::askAboutMissingRule(const Occurrences& targets, cons
     for (const Zs::Comp::OccurrencePath& target : targets)
         instances.emplace_back(target.objectPath()).pop_to(target.backInstance());
     RulesUtils::scheduleAssignRuleCmd(std::move(instances));
+}
+
+void PlasticFeatureCommand::showFirstHiddenSketch(const std::vector<Zs::ObjectPath>& points)
+{
+    for (const Zs::ObjectPath& path : points) {
+        if (const auto* point = leafAsPoint3D(path); point && point->sketch() && !point->sketch()->shown()) {
+            addSketchesToVisible(point->sketch());
+            break;
+        }
+    }
 }
 
 void PlasticFeatureCommand::adoptOwnerOf(const DesignCapture::DcFeature& feature)

@@ -39,6 +39,8 @@ protected:
     /// one.
     void askAboutMissingRule(const Occurrences& targets, const MissingRulePrompt& prompt);
 
+    /// Shows the sketch of the first of the points whose sketch is hidden.
+    void showFirstHiddenSketch(const std::vector<Zs::ObjectPath>& points);
     /// Takes the edited feature's place in the assembly as the target.
     void adoptOwnerOf(const DesignCapture::DcFeature& feature);
 

@@ -15,6 +15,16 @@ NodeChange changeAlong(const Zs::Scene::NodePath& path)
     return change;
 }
 
+Zs::Scene::NodePath bodyNodePath(const Zs::Comp::OccurrencePath& occurrence, Zs::BREP::Body* body)
+{
+    if (!body || !occurrence.targetComponent())
+        return {};
+    Zs::ObjectPath path;
+    path.push(occurrence.targetComponent());
+    path.push(body);
+    return Zs::Scene::NodePath::logicalPathToScenePath(path);
+}
+
 Zs::StrongRef<TransparentBodiesAdorner> TransparentBodiesAdorner::make(NodePaths paths, bool clientTypeMode,
                                                                        float opacity)
 {

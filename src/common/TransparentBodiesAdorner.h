@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Zs/Component.h>
 #include <Zu/Preview.h>
 
 namespace Za {
@@ -8,6 +9,9 @@ using NodePaths = std::vector<Zs::Scene::NodePath>;
 
 /// A change that applies to the path's last node, as reached along this path only.
 Zs::Scene::NodeChange changeAlong(const Zs::Scene::NodePath& path);
+
+/// The body's scene path, as its component shows it; empty without a body or a component.
+Zs::Scene::NodePath bodyNodePath(const Zs::Comp::OccurrencePath& occurrence, Zs::BREP::Body* body);
 
 /// Makes the bodies that a command works on see-through while it is active; an opacity of 0 hides them.
 class TransparentBodiesAdorner : public Zu::CommandPreview {

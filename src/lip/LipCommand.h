@@ -77,7 +77,7 @@ private:
     void createAdvancedInputs(Zu::CommandInputSet* inputs);
     void updateChainBehavior();
 
-    // LipDialogUpdate.cpp: keeping the dialog in step with the command's state.
+    // LipRefresh.cpp: keeping the dialog in step with the command's state.
     void updateInputs();
     void updateTypeItems();
     void updateTypeTooltips();
@@ -129,15 +129,17 @@ private:
     /// In world coordinates; zero unless a pull direction is the guide.
     WbGeVector3d pullDirectionVector() const;
 
-    // LipExecution.cpp: the request and its preview.
+    // LipExecution.cpp: the request.
     bool onAreCommandInputsValid(bool /*forPreview*/) override { return hasPathAndGuide(); }
     void onExecuteCommandRequest(bool isPreview, Zs::Status& status) override;
     void releaseCommandRequest(bool cancel) override;
-    void createCommandPreviewGraphics(Zu::CommandPreviews& previews) override;
     void ensureRequest();
     bool fillRequest();
     void fillRequestSide(LipRequest::Side which, const Side& side, bool isLip);
     void fillLipData();
+
+    // LipPreview.cpp
+    void createCommandPreviewGraphics(Zu::CommandPreviews& previews) override;
 
     // LipEdit.cpp: from a stored lip or groove back into the dialog.
     void onPostDcFeatureEditInitialize() override;

@@ -1,5 +1,6 @@
 #include "LipCommand.h"
 
+#include "ParameterNames.h"
 #include "Selections.h"
 #include "Texts.h"
 
@@ -72,8 +73,7 @@ LipCommand::Side LipCommand::readSideForEditing(const DcLipFeature& feature)
 void LipCommand::restoreDimensions(const DcLipFeature& feature)
 {
     for (const Dimension* row : inFeatureOrder) {
-        if (const auto* parameter = (feature.*row->stored)())
-            (this->*row->input)->parameterValue(parameter->value());
+        setInputFromParameter(this->*row->input, (feature.*row->stored)());
         if (row->input == &LipCommand::shoulderWidthInput)
             grooveShoulderInput->selectedItem(itemOf(grooveShoulders, feature.grooveShoulderKind()));
     }

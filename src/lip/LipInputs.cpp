@@ -111,11 +111,10 @@ Zu::CommandInputSet* LipCommand::onCreateCommandInputs()
 
 void LipCommand::createFeatureInputs(Zu::CommandInputSet* inputs)
 {
-    visibilityInput =
-        featureTab->addGroupItem(Zu::MultiSelectCommandInput::make(inputs, VisibilityId, LipPreviewOptionsInfo()));
-    visibilityInput->items({{LipPreviewOptionsTransparentSide1Info(), /*isSelected=*/false},
-                            {LipPreviewOptionsTransparentSide2Info(), /*isSelected=*/true}});
-    Zu::CommandInputUIData::make(visibilityInput)->presentationStyle(Zu::CommandInputUIData::EPresentationStyle::Icons);
+    visibilityInput = featureTab->addGroupItem(
+        makePreviewOptionsInput(inputs, VisibilityId, LipPreviewOptionsInfo(),
+                                {{LipPreviewOptionsTransparentSide1Info(), /*isSelected=*/false},
+                                 {LipPreviewOptionsTransparentSide2Info(), /*isSelected=*/true}}));
 
     typeInput = featureTab->addGroupItem(makeChoiceInput(inputs, TypeId, LipTypeOptionInfo(), lipTypes, lipType));
     createPathInputs(inputs);
@@ -194,10 +193,7 @@ void LipCommand::createAdvancedInputs(Zu::CommandInputSet* inputs)
     std::vector<Zu::CommandInputBase*> illustrated;
     for (const Dimension& row : dimensions) {
         Zu::RealValueCommandInput* input =
-            this->*row.input = advancedTable->addSideRow(
-                row.quantity == Angle ? Zu::AngleValueCommandInput::make(inputs, row.id, row.info())
-                                      : Zu::RealValueCommandInput::make(inputs, row.id, row.info(),
-                                                                        Zu::ActiveAssetUtils::makeLengthUnit()));
+            this->*row.input = advancedTable->addSideRow(makeDimensionInput(inputs, row.id, row.info(), row.quantity));
         setUpDimension(input, row.settings);
         input->selectionDependant(false);
         illustrated.push_back(advancedTab->addGroupItem(input));

@@ -1,6 +1,7 @@
 #include "RestCommand.h"
 
 #include "Inputs.h"
+#include "ParameterNames.h"
 #include "RestInfos.h"
 #include "Selections.h"
 #include "Texts.h"
@@ -50,10 +51,8 @@ void RestCommand::restoreSettings(const DcRestFeature& rest)
     const DesignCapture::RestChoices& stored = rest.choices();
     for (const Direction& row : directions)
         (this->*row.input)->selectedItem(itemOf(restDirections, stored.*row.field));
-    for (const Dimension& row : dimensions) {
-        if (const auto* parameter = (rest.*row.stored)())
-            (this->*row.input)->parameterValue(parameter->value());
-    }
+    for (const Dimension& row : dimensions)
+        setInputFromParameter(this->*row.input, (rest.*row.stored)());
     flipInput->value(stored.flip);
     side1Group->isGroupSelected(stored.side1Selected);
     side2Group->isGroupSelected(stored.side2Selected);

@@ -1,7 +1,7 @@
 #include "SnapFitCommand.h"
 
 #include "ParameterNames.h"
-#include "SnapFitExpressions.h"
+#include "SnapFitDefaultExpressions.h"
 #include "Texts.h"
 
 namespace Za {
@@ -76,11 +76,8 @@ Zu::TranslatorPtr SnapFitCommand::createCommandExpressionsTranslator()
 {
     if (restricted() || !request)
         return nullptr;
-    DesignCapture::DcParameters nameable = request->snapFitData.parameters;
-    std::erase_if(nameable,
-                  [](const auto& parameter) { return !parameter || parameter->isDriven() || !parameter->isAlive(); });
     TranslatorPairs pairs;
-    addTranslatorPairs(nameable, pairs);
+    addTranslatorPairs(editableParameters(request->snapFitData.parameters), pairs);
     return makeTranslator(std::move(pairs));
 }
 

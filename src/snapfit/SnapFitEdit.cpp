@@ -1,5 +1,6 @@
 #include "SnapFitCommand.h"
 
+#include "ParameterNames.h"
 #include "Selections.h"
 #include "Texts.h"
 
@@ -12,12 +13,7 @@ void SnapFitCommand::onPreDcFeatureEditInitialize()
     const auto* edited = Zs::query<Feature>(editingFeature());
     if (!edited || !edited->firstDROrigin())
         return;
-    for (const Zs::ObjectPath& path : edited->firstDROrigin().getTargetObjectsForEditing()) {
-        if (const Point* point = leafAsPoint3D(path); point && point->sketch() && !point->sketch()->shown()) {
-            addSketchesToVisible(point->sketch());
-            break;
-        }
-    }
+    showFirstHiddenSketch(edited->firstDROrigin().getTargetObjectsForEditing());
     PlasticFeatureCommand::onPreDcFeatureEditInitialize();
 }
 
@@ -109,10 +105,8 @@ void SnapFitCommand::restoreSettings(const Feature& edited)
     bottomExtentType = byDistance ? BottomExtentType::Distance : BottomExtentType::ToNext;
     extentTypeInput->selectedItem(itemOf(extentChoices, bottomExtentType));
 
-    for (const Dimension& row : allDimensions()) {
-        if (const DesignCapture::DcDoubleParameter* parameter = edited.dimension(row.field))
-            valueInput(row.id)->parameterValue(parameter->value());
-    }
+    for (const Dimension& row : allDimensions())
+        setInputFromParameter(valueInput(row.id), edited.dimension(row.field));
     groups.at(Group::Undercut).frame->isGroupSelected(stored.undercut);
     ribsInput->value(stored.ribs);
     rotationInput->requeryManipulatorPlacementData();

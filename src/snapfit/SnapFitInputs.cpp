@@ -17,16 +17,6 @@ Zu::DropDownValueCommandInput* asPlainList(Zu::DropDownValueCommandInput* input)
     return input;
 }
 
-Zu::MultiSelectCommandInput* makePreviewOptionsInput(Zu::CommandInputSet* inputs)
-{
-    auto* input = Zu::MultiSelectCommandInput::make(inputs, PreviewOptionsId, SnapFitPreviewOptionsInfo());
-    input->items({{SnapFitPreviewOptionsTransparentSide1Info(), /*isSelected=*/true},
-                  {SnapFitPreviewOptionsTransparentSide2Info(), /*isSelected=*/true},
-                  {SnapFitPreviewOptionsSectionInfo(), /*isSelected=*/true}});
-    Zu::CommandInputUIData::make(input)->presentationStyle(PresentationStyle::Icons);
-    return input;
-}
-
 Zu::SelectionCommandInput* makeAlignmentInput(Zu::CommandInputSet* inputs)
 {
     using namespace Zs::BREP;
@@ -58,7 +48,10 @@ Zu::SelectionCommandInput* makeBodyInput(Zu::CommandInputSet* inputs, const Grou
 Zu::CommandInputSet* SnapFitCommand::onCreateCommandInputs()
 {
     Zu::CommandInputSet* inputs = Zu::CommandInputSet::make(this);
-    previewOptionsInput = makePreviewOptionsInput(inputs);
+    previewOptionsInput = makePreviewOptionsInput(inputs, PreviewOptionsId, SnapFitPreviewOptionsInfo(),
+                                                  {{SnapFitPreviewOptionsTransparentSide1Info(), /*isSelected=*/true},
+                                                   {SnapFitPreviewOptionsTransparentSide2Info(), /*isSelected=*/true},
+                                                   {SnapFitPreviewOptionsSectionInfo(), /*isSelected=*/true}});
     createPlacementInputs(inputs);
     createRotationInputs(inputs);
 
@@ -182,10 +175,7 @@ void SnapFitCommand::finishLoopHookTable(Zu::CommandInputSet* inputs, GroupInput
 
 Zu::RealValueCommandInput* SnapFitCommand::createValueInput(Zu::CommandInputSet* inputs, const Dimension& row)
 {
-    Zu::RealValueCommandInput* input =
-        row.range.quantity == Zs::Units::Dimension::Angle
-            ? Zu::AngleValueCommandInput::make(inputs, row.id, row.info())
-            : Zu::RealValueCommandInput::make(inputs, row.id, row.info(), Zu::ActiveAssetUtils::makeLengthUnit());
+    Zu::RealValueCommandInput* input = makeDimensionInput(inputs, row.id, row.info(), row.range.quantity);
     setUpDimension(input, {row.initial, row.range.minimum, row.range.maximum, row.hasManipulator});
     if (row.hasManipulator)
         input->dynControlsId("DynSnapFitLengthId");

@@ -13,13 +13,11 @@ void SnapFitCommand::onManipulatorEvent(Zu::ManipulatorEvent* event)
     const auto* change = Zs::query<Zu::ManipulatorChangeEvent>(event);
     if (!change || change->kind() != Zu::ManipulatorChangeEvent::Kind::DragEnd)
         return;
-    std::vector draggable{rotationInput, valueInput(HookBeamLengthId), valueInput(LoopBeamLengthId)};
+    std::vector<Zu::CommandInputBase*> draggable{rotationInput, valueInput(HookBeamLengthId),
+                                                 valueInput(LoopBeamLengthId)};
     for (const PointRotation& record : pointRotations)
         draggable.push_back(record.input);
-    for (Zu::RealValueCommandInput* input : draggable) {
-        if (input->usesManipulator(change->manipulator()))
-            input->editedByUI(true);
-    }
+    markDragged(draggable, change->manipulator());
 }
 
 void SnapFitCommand::requeryBeamLengthManipulators()

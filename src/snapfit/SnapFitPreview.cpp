@@ -3,8 +3,6 @@
 #include "PlasticBodyPreview.h"
 #include "TransparentBodiesAdorner.h"
 
-#include <Zu/View.h>
-
 namespace Za {
 
 using DesignCapture::snapFitSides;
@@ -25,7 +23,7 @@ bool isTransparent(const SnapFitRequest& request, SnapFit::Side side)
 
 Zs::StrongRef<BodyPreview> wholePreview(const Zs::HxlInterface::SafeEntityPtr& body, const Zs::Color& color)
 {
-    const auto preview = BodyPreview::make(body);
+    auto preview = BodyPreview::make(body);
     preview->color(color);
     preview->showsEdges(true);
     preview->showsThroughModel(true);
@@ -49,23 +47,14 @@ NodePaths transparentBodies(const SnapFitRequest& request)
     for (const auto& origin : request.origins()) {
         for (const SnapFit::Side side : snapFitSides) {
             const auto& [occurrence, body] = origin.targets[side];
-            if (!isTransparent(request, side) || !body || !occurrence.targetComponent())
+            if (!isTransparent(request, side))
                 continue;
-            Zs::ObjectPath path;
-            path.push(occurrence.targetComponent());
-            path.push(body.get());
-            if (const auto nodes = Zs::Scene::NodePath::logicalPathToScenePath(path);
-                std::ranges::count(paths, nodes) == 0)
+            if (const auto nodes = bodyNodePath(occurrence, body.get());
+                !nodes.empty() && std::ranges::count(paths, nodes) == 0)
                 paths.push_back(nodes);
         }
     }
     return paths;
-}
-
-WbGeVector3d towardsViewer()
-{
-    Zu::GraphicsView* view = Zu::ActiveAssetUtilsUI::graphicsView(Zu::ActiveAssetUtils::assetSession());
-    return view ? -view->getModelViewFragment()->camera()->direction() : WbGeVector3d::kIdentity;
 }
 
 } // namespace
@@ -121,7 +110,7 @@ WbGeVector3d SnapFitCommand::sectionNormal(const WbGePoint3d& origin) const
         angle = pointRotations[*index].input->value();
     }
     normal.rotateBy(request->snapFitData.flipped ? -angle : angle, request->placement() * WbGeVector3d::kZAxis);
-    return normal.dotProduct(towardsViewer()) < 0 ? -normal : normal;
+    return normal.dotProduct(towardsViewer(Zu::ActiveAssetUtils::assetSession())) < 0 ? -normal : normal;
 }
 
 } // namespace Za

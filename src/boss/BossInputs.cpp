@@ -67,12 +67,10 @@ Zu::CommandInputSet* BossCommand::onCreateCommandInputs()
 
 void BossCommand::createTabBar(Zu::CommandInputSet* inputs)
 {
-    previewOptionsInput = Zu::MultiSelectCommandInput::make(inputs, PreviewOptionsId, infoPreviewOptions());
-    previewOptionsInput->items({{infoPreviewShowSide1(), /*isSelected=*/true},
-                                {infoPreviewShowSide2(), /*isSelected=*/true},
-                                {infoPreviewShowSection(), /*isSelected=*/true}});
-    Zu::CommandInputUIData::make(previewOptionsInput)
-        ->presentationStyle(Zu::CommandInputUIData::EPresentationStyle::Icons);
+    previewOptionsInput = makePreviewOptionsInput(inputs, PreviewOptionsId, infoPreviewOptions(),
+                                                  {{infoPreviewShowSide1(), /*isSelected=*/true},
+                                                   {infoPreviewShowSide2(), /*isSelected=*/true},
+                                                   {infoPreviewShowSection(), /*isSelected=*/true}});
 
     tabBar = Zu::TabBarCommandInput::make(inputs, TabBarId, infoBossTabBar());
     tabBar->selectionDependant(false);

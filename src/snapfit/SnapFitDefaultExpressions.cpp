@@ -1,4 +1,4 @@
-#include "SnapFitExpressions.h"
+#include "SnapFitDefaultExpressions.h"
 
 #include "InfoBuilder.h"
 #include "SnapIncrements.h"

@@ -21,6 +21,7 @@ template <class Code, std::size_t size>
 std::vector<Zu::Info*> itemsFor(const Choices<Code, size>& choices, const std::vector<Code>& codes)
 {
     std::vector<Zu::Info*> items;
+    items.reserve(codes.size());
     for (const Code code : codes)
         items.push_back(itemOf(choices, code));
     return items;

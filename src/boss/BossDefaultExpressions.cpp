@@ -1,4 +1,4 @@
-#include "BossDefaultRules.h"
+#include "BossDefaultExpressions.h"
 
 #include "SnapIncrements.h"
 

@@ -17,11 +17,6 @@ constexpr Limit above(double value)
     return {.enabled = true, .value = value, .inclusive = false};
 }
 
-constexpr Limit atMost(double value)
-{
-    return atLeast(value);
-}
-
 constexpr Limit below(double value)
 {
     return above(value);

@@ -81,8 +81,6 @@ public:
     static WbGeMatrix3d translation(const WbGeVector3d& offset);
     static WbGeMatrix3d rotation(double angle, const WbGeVector3d& axis);
 
-    double& operator()(int row, int column) { return entries[column * 4 + row]; }
-    double operator()(int row, int column) const { return entries[column * 4 + row]; }
     WbGeMatrix3d operator*(const WbGeMatrix3d& other) const;
     WbGePoint3d operator*(const WbGePoint3d& point) const;
     WbGeVector3d operator*(const WbGeVector3d& vector) const;

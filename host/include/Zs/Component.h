@@ -79,7 +79,6 @@ public:
     ObjectPath objectPath() const;
 
     void push(ComponentInstance* instance) { chain.emplace_back(instance); }
-    void clear() { chain.clear(); }
     bool operator==(const OccurrencePath&) const = default;
 
 private:

@@ -22,7 +22,6 @@ enum class LeafClientType : std::uint32_t {
 class ObjectPath {
 public:
     bool empty() const { return steps.empty(); }
-    std::size_t size() const { return steps.size(); }
     /// Those that have gone are null.
     std::vector<Object*> objects() const;
     Object* front() const { return empty() ? nullptr : steps.front().get(); }

@@ -49,8 +49,6 @@ class CustomWidgetCommandInput : public WidgetCommandInput {
 
     /// Makes the widget, once.
     void realize();
-    /// Null until the input has been shown.
-    const Widget* widget() const { return control.get(); }
 
     Reading read() const override;
 

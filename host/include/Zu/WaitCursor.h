@@ -9,8 +9,6 @@ class WaitCursor {
 public:
     WaitCursor();
 
-    static bool isShown();
-
 private:
     Zs::ScopedValue<bool> shown;
 };

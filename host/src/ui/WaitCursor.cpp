@@ -14,9 +14,4 @@ struct Hourglass {
 
 WaitCursor::WaitCursor() : shown(StandIn::runState<Hourglass>().shown, true) {}
 
-bool WaitCursor::isShown()
-{
-    return StandIn::runState<Hourglass>().shown;
-}
-
 } // namespace Zu

@@ -135,6 +135,7 @@ Body transformed(const Body& body, const WbGeMatrix3d& rigid)
 Loop octagon(const WbGeMatrix3d& frame, double radius)
 {
     Loop loop;
+    loop.reserve(8);
     for (int corner = 0; corner < 8; ++corner) {
         const double angle = corner * std::numbers::pi / 4;
         loop.push_back(frame * WbGePoint3d{radius * std::cos(angle), radius * std::sin(angle), 0});
@@ -145,6 +146,12 @@ Loop octagon(const WbGeMatrix3d& frame, double radius)
 std::vector<Polygon> prism(Polygon base, const WbGeVector3d& sweep)
 {
     std::vector<Polygon> polygons(2);
+    std::size_t walls = 0;
+    for (const Loop& loop : base)
+        walls += loop.size();
+    polygons.reserve(2 + walls);
+    polygons[0].reserve(base.size());
+    polygons[1].reserve(base.size());
     for (Loop& loop : base) {
         const bool isOuter = &loop == &base.front();
         if ((areaVector(loop).dotProduct(sweep) > 0) != isOuter)

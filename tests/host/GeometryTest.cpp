@@ -26,6 +26,33 @@ TEST(Geometry, ATrayIsASolidWithAHollow)
     }
 }
 
+TEST(Geometry, CornersWithinTheToleranceShareTheVertexThatCameFirst)
+{
+    constexpr double tolerance = Zs::HxlInterface::getResabs();
+    std::vector<Hxl::Polygon> faces = Hxl::cuboid({{0, 0, 0}, {1, 1, 1}});
+    double turn = 0;
+    for (Hxl::Polygon& face : faces) {
+        for (WbGePoint3d& corner : face.front()) {
+            turn += 1;
+            corner =
+                corner + WbGeVector3d(std::cos(turn), std::sin(turn), std::cos(2 * turn)).normal() * 0.4 * tolerance;
+        }
+    }
+    const Hxl::Body cube(faces);
+    EXPECT_TRUE(cube.isSolid());
+    EXPECT_EQ(cube.vertices().size(), 8);
+    EXPECT_EQ(cube.edges().size(), 12);
+    EXPECT_EQ(cube.vertices().front().position, faces.front().front().front());
+
+    // Near a corner that joined the first vertex, but not near that vertex: one of its own.
+    const WbGeVector3d step = WbGeVector3d(1, 2, 3).normal() * 0.8 * tolerance;
+    const WbGePoint3d first{0, 0, 0}, joined = first + step, apart = joined + step;
+    const Hxl::Body fan(
+        {{{first, {1, 0, 0}, {0, 1, 0}}}, {{joined, {0, 1, 0}, {-1, 0, 0}}}, {{apart, {0, -1, 0}, {1, 0, 0}}}});
+    EXPECT_EQ(fan.vertices().size(), 6);
+    EXPECT_EQ(fan.vertices()[4].position, apart);
+}
+
 TEST(Geometry, SeparationCoversEveryWayOfMeeting)
 {
     const Hxl::Body cube = box({0, 0, 0}, {2, 2, 2});

@@ -3,6 +3,8 @@
 #include <Zs/Entity.h>
 #include <Zs/HxlInterface.h>
 
+#include <unordered_map>
+
 namespace Zs::BREP {
 
 /// A body of the design, in its component's coordinates. It keeps its identity when its shape changes.
@@ -24,7 +26,7 @@ class Body : public Entity {
     /// Of one of its own faces, or of one that a preview adds.
     Scene::GeometryNode* faceNode(const Hxl::Face& face) const;
     /// Shows the faces as the body's, under a name each, until the result is dropped.
-    Cleanup addPreviewFaces(const std::vector<std::pair<const Hxl::Face*, std::wstring>>& faces);
+    Cleanup addPreviewFaces(const std::vector<std::pair<const Hxl::Face*, std::wstring_view>>& faces);
 
     /// `occurrenceHidden` is the traversal context's `overrideVisibilitySuppression`.
     bool isVisible(bool occurrenceHidden) const { return shown() && !occurrenceHidden; }
@@ -39,7 +41,7 @@ class Body : public Entity {
 
 private:
     std::shared_ptr<const Hxl::Body> shape;
-    std::map<const Hxl::Face*, StrongRef<Scene::GeometryNode>> previewFaces;
+    std::unordered_map<const Hxl::Face*, StrongRef<Scene::GeometryNode>> previewFaces;
 };
 
 class Bodies : public Collection {

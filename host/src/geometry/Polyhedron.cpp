@@ -40,31 +40,46 @@ Loop rectangle(const Zs::BBox& box, double inset, double z)
 
 } // namespace
 
-Body::Body(const std::vector<Polygon>& polygons)
+Body::Body(std::vector<Polygon> polygons)
 {
-    for (const Polygon& polygon : polygons) {
+    VertexIndex index;
+    std::vector<Vertex*> corners;
+    for (Polygon& polygon : polygons) {
         const WbGePlane plane(polygon.front().front(), areaVector(polygon.front()));
-        const Face& face = faceList.emplace_back(Face{static_cast<int>(faceList.size()), polygon, plane});
-        for (const Loop& loop : polygon) {
-            for (std::size_t i = 0; i < loop.size(); ++i) {
-                Vertex& start = vertexAt(loop[i]);
-                link(face, start, vertexAt(loop[(i + 1) % loop.size()]));
-            }
+        const Face& face = faceList.emplace_back(Face{static_cast<int>(faceList.size()), std::move(polygon), plane});
+        for (const Loop& loop : face.loops) {
+            // A corner's vertex stays the same as later ones are made, so each is looked up once.
+            corners.clear();
+            for (const WbGePoint3d& corner : loop)
+                corners.push_back(&vertexAt(corner, index));
+            for (std::size_t i = 0; i < corners.size(); ++i)
+                link(face, *corners[i], *corners[(i + 1) % corners.size()]);
         }
     }
     closed = !edgeList.empty() && std::ranges::all_of(edgeList, [](const Edge& edge) { return edge.faces[1]; });
 }
 
-Vertex& Body::vertexAt(const WbGePoint3d& position)
+Vertex& Body::vertexAt(const WbGePoint3d& position, VertexIndex& index)
 {
-    const auto known = std::ranges::find_if(vertexList, [&](const Vertex& vertex) {
-        const WbGeVector3d gap = vertex.position - position;
-        return gap.dotProduct(gap) < Zs::HxlInterface::getResabs() * Zs::HxlInterface::getResabs();
-    });
-    if (known != vertexList.end())
-        return *known;
+    // Askew to the axes, so that the corners of boxes seldom share a projection. A vertex within the tolerance projects
+    // within it too; the window is wider still, so that rounding loses none. The first vertex made is the one taken.
+    static const WbGeVector3d axis = WbGeVector3d(1, 1.618034, 2.718282).normal();
+    constexpr double tolerance = Zs::HxlInterface::getResabs();
+    const double key = axis.dotProduct(position.asVector());
+    std::size_t found = vertexList.size();
+    for (auto near = std::ranges::lower_bound(index, std::pair(key - 2 * tolerance, std::size_t(0)));
+         near != index.end() && near->first <= key + 2 * tolerance; ++near) {
+        const WbGeVector3d gap = vertexList[near->second].position - position;
+        if (near->second < found && gap.dotProduct(gap) < tolerance * tolerance)
+            found = near->second;
+    }
+    if (found < vertexList.size())
+        return vertexList[found];
     bounds.add(position);
-    return vertexList.emplace_back(Vertex{position});
+    index.insert(std::ranges::upper_bound(index, std::pair(key, found)), std::pair(key, found));
+    Vertex& vertex = vertexList.emplace_back(Vertex{position});
+    vertex.edges.reserve(4); // most have three or four
+    return vertex;
 }
 
 void Body::link(const Face& face, Vertex& start, Vertex& end)
@@ -120,6 +135,7 @@ Body transformed(const Body& body, const WbGeMatrix3d& rigid)
 Loop octagon(const WbGeMatrix3d& frame, double radius)
 {
     Loop loop;
+    loop.reserve(8);
     for (int corner = 0; corner < 8; ++corner) {
         const double angle = corner * std::numbers::pi / 4;
         loop.push_back(frame * WbGePoint3d{radius * std::cos(angle), radius * std::sin(angle), 0});
@@ -130,6 +146,12 @@ Loop octagon(const WbGeMatrix3d& frame, double radius)
 std::vector<Polygon> prism(Polygon base, const WbGeVector3d& sweep)
 {
     std::vector<Polygon> polygons(2);
+    std::size_t walls = 0;
+    for (const Loop& loop : base)
+        walls += loop.size();
+    polygons.reserve(2 + walls);
+    polygons[0].reserve(base.size());
+    polygons[1].reserve(base.size());
     for (Loop& loop : base) {
         const bool isOuter = &loop == &base.front();
         if ((areaVector(loop).dotProduct(sweep) > 0) != isOuter)

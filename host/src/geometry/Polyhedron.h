@@ -39,7 +39,7 @@ struct Face {
 class Body {
 public:
     /// Joins the polygons where their corners coincide.
-    explicit Body(const std::vector<Polygon>& polygons);
+    explicit Body(std::vector<Polygon> polygons);
     Body(const Body& other) : Body(other.polygons()) {}
     Body& operator=(const Body&) = delete;
 
@@ -56,7 +56,10 @@ public:
     std::optional<Zs::Tally> tally;
 
 private:
-    Vertex& vertexAt(const WbGePoint3d& position);
+    /// The vertices in the order of their projections on a fixed axis, to find a corner's without a scan.
+    using VertexIndex = std::vector<std::pair<double, std::size_t>>;
+
+    Vertex& vertexAt(const WbGePoint3d& position, VertexIndex& index);
     void link(const Face& face, Vertex& start, Vertex& end);
 
     std::deque<Face> faceList;

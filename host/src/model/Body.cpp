@@ -60,18 +60,30 @@ Scene::GeometryNode* Body::faceNode(const Hxl::Face& wanted) const
                                                 : nullptr;
 }
 
-Cleanup Body::addPreviewFaces(const std::vector<std::pair<const Hxl::Face*, std::wstring>>& faces)
+Cleanup Body::addPreviewFaces(const std::vector<std::pair<const Hxl::Face*, std::wstring_view>>& faces)
 {
-    std::set<const Scene::Node*> nodes;
+    std::vector<std::pair<const Hxl::Face*, const Scene::Node*>> added;
+    added.reserve(faces.size());
     for (const auto& [face, faceName] : faces) {
         const auto& node = previewFaces[face] = makeRef<Scene::GeometryNode>();
         node->name = faceName;
         sceneNode()->children.emplace_back(node);
-        nodes.insert(node.get());
+        added.emplace_back(face, node.get());
     }
-    return Cleanup([body = StrongRef(this), nodes = std::move(nodes)] {
-        std::erase_if(body->sceneNode()->children, [&](const auto& child) { return nodes.contains(child.get()); });
-        std::erase_if(body->previewFaces, [&](const auto& entry) { return nodes.contains(entry.second.get()); });
+    return Cleanup([body = StrongRef(this), added = std::move(added)] {
+        std::vector<const Scene::Node*> nodes;
+        nodes.reserve(added.size());
+        for (const auto& [face, node] : added)
+            nodes.push_back(node);
+        std::ranges::sort(nodes);
+        std::erase_if(body->sceneNode()->children,
+                      [&](const auto& child) { return std::ranges::binary_search(nodes, child.get()); });
+        // A face that was shown again since keeps its newer node.
+        for (const auto& [face, node] : added) {
+            if (const auto entry = body->previewFaces.find(face);
+                entry != body->previewFaces.end() && entry->second.get() == node)
+                body->previewFaces.erase(entry);
+        }
     });
 }
 

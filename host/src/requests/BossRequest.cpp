@@ -105,7 +105,8 @@ std::optional<BossRequest::TargetInfos> BossRequest::targetInfos() const
 void BossRequest::clearBodies()
 {
     previewFaces.clear();
-    previews = {};
+    for (const BossSide side : bossSides)
+        previews[side].clear();
     BodyModificationRequest::clearBodies();
 }
 

@@ -3,6 +3,8 @@
 #include "base/Run.h"
 #include "requests/BodyHit.h"
 
+#include <unordered_set>
+
 namespace StandIn {
 
 using FeatureInfo::FeatureFaceTagType;
@@ -21,7 +23,7 @@ struct FaceTags {
     };
 
     std::map<std::uint64_t, Feature> features;
-    std::set<const Hxl::Face*> ribFaces;
+    std::unordered_set<const Hxl::Face*> ribFaces;
     std::uint64_t lastId = 0;
 };
 
@@ -64,7 +66,7 @@ BossTool::BossTool(const Za::BossRequest& request, Za::BossSide side, const Za::
     Hxl::Polygon section{Hxl::octagon(placement, radius)};
     if (data.holeDiameter.value() > Zs::HxlInterface::getResabs())
         section.push_back(Hxl::octagon(placement, data.holeDiameter.value() / 2));
-    std::vector<Hxl::Polygon> polygons = Hxl::prism(section, axis * height);
+    std::vector<Hxl::Polygon> polygons = Hxl::prism(std::move(section), axis * height);
     tubeFaceCount = polygons.size();
 
     const WbGePoint3d ribTop = start + axis * data.ribOffset.value();
@@ -79,17 +81,18 @@ BossTool::BossTool(const Za::BossRequest& request, Za::BossSide side, const Za::
         std::ranges::move(Hxl::prism({{inner - across, outer - across, outer + across, inner + across}}, ribSweep),
                           std::back_inserter(polygons));
     }
-    body = std::make_shared<Hxl::Body>(polygons);
+    body = std::make_shared<Hxl::Body>(std::move(polygons));
 }
 
 Zs::Cleanup imprintBossTools(Zs::BREP::Body& target, const std::vector<std::pair<BossTool, BossTool::HitInfo*>>& tools)
 {
     FaceTags& tags = runState<FaceTags>();
-    std::vector<std::pair<const Hxl::Face*, std::wstring>> names;
+    std::vector<std::pair<const Hxl::Face*, std::wstring_view>> names;
     std::vector<std::uint64_t> ids;
     for (const auto& [tool, hit] : tools) {
         hit->featureId = ids.emplace_back(++tags.lastId);
         FaceTags::Feature& feature = tags.features[hit->featureId] = {target.kernelBody()};
+        feature.faces.reserve(tool.body->faces().size());
         for (const Hxl::Face& face : tool.body->faces()) {
             const bool isRib = std::size_t(face.index) >= tool.tubeFaceCount;
             feature.faces.emplace_back(&face, tagOf(face, tool));

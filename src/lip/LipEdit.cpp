@@ -106,7 +106,14 @@ void LipCommand::setGuideFaceSelections(const Paths& faces)
     if (faces.empty())
         return guideInput->errorMessage(localized({"MissingLipGuideFace", "Missing Guide Face"}));
     Zs::Selections selections;
-    CmdUtils::createSelectionFromPath(faces, selections);
+    for (const Zs::ObjectPath& path : faces) {
+        const auto* body =
+            path.leafClientType() == Zs::LeafClientType::Face ? Zs::query<Zs::BREP::Body>(path.leaf()) : nullptr;
+        const Hxl::Face* face = body ? body->face(path.leafQualifier()) : nullptr;
+        if (const auto selection = face ? Zs::BREP::FaceSelection::make(path, *face) : nullptr;
+            selection && selection->isValid())
+            selections.emplace_back(selection);
+    }
     guideInput->enable();
     guideInput->addSelections(selections);
 }

@@ -45,6 +45,9 @@ class FaceSelection : public EntitySelection {
     ZS_INTERFACE(Zs::BREP::FaceSelection, EntitySelection)
     using EntitySelection::EntitySelection;
 
+    /// `path` ends in the face's body.
+    static StrongRef<FaceSelection> make(ObjectPath path, const Hxl::Face& face);
+
     const Hxl::Face* face() const;
     bool isValid() const override { return EntitySelection::isValid() && face(); }
 };

@@ -177,6 +177,12 @@ StrongRef<BodySelection> BodySelection::make(const ObjectPath& path)
     return query<BodySelection>(LogicalSelection::make(path));
 }
 
+StrongRef<FaceSelection> FaceSelection::make(ObjectPath path, const Hxl::Face& face)
+{
+    path.qualifyLeaf(LeafClientType::Face, Body::qualifierOf(face));
+    return query<FaceSelection>(LogicalSelection::make(path));
+}
+
 const Hxl::Face* FaceSelection::face() const
 {
     return body() ? body()->face(logicalPath().leafQualifier()) : nullptr;

@@ -3,6 +3,7 @@
 #include <Zs/Object.h>
 
 #include <cstdint>
+#include <string_view>
 
 namespace Zs {
 
@@ -29,6 +30,8 @@ class DataChange : public Object {
     static constexpr bool test(EChangeType changes, EChangeType wanted) { return (changes & wanted) == wanted; }
     static constexpr bool testAny(EChangeType changes, EChangeType wanted) { return (changes & wanted) != 0; }
     static constexpr void clear(EChangeType& changes, EChangeType done) { changes = EChangeType(changes & ~done); }
+    /// A custom change type, known by its name: the same name always gives the same bit, from `eFirstCustom` up.
+    static EChangeType makeChangeType(std::string_view name);
 
     const DataChange* next = nullptr;
 };

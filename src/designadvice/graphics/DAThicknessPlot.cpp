@@ -11,7 +11,7 @@ namespace {
 
 const Zs::InterfaceRegister registration("Za::DAThicknessPlot", DAThicknessPlot::queryInterfaceOrGetInterfaces);
 
-constexpr auto eThicknessPlotThresholdChange = DataChange::eFirstCustom;
+const auto eThicknessPlotThresholdChange = DataChange::makeChangeType("ThicknessPlotThresholdChange");
 
 } // namespace
 

@@ -136,6 +136,21 @@ TEST_F(Fastener, Side1OffersTheHolesThatSuitTheHeadWhileItTakesTheScrew)
     EXPECT_EQ(dialog.choice("infoBoss1Hole"), "infoBoss1HoleCounterBore");
 }
 
+TEST_F(Fastener, AHeadChosenBeforeThePointsStillGetsItsCountersink)
+{
+    // The first points reset the dialog to its preset, which knows nothing of this head.
+    installLibrary({{"threadForms", {{"Metric Forming", {{"countersinkDegrees", 100}}}}}});
+    user.start("QuorvinBossCommand");
+    enter({{"infoBCHeadType", "infoBCHeadTypeFlat"}});
+    user.selectAll("infoBossSketchPoints", {"Mounts/P1"});
+
+    EXPECT_EQ(dialog.choice("infoBoss1Hole"), "infoBoss1HoleCounterSink");
+    EXPECT_EQ(expression("infoBoss1CounterSinkAngle"), "{Head Angle(HA)}");
+    EXPECT_NEAR(dialog.value("infoBoss1CounterSinkAngle"), 100 * deg, 1e-9);
+    user.commit();
+    EXPECT_EQ(feature("Boss1")["settings"]["hole"], "countersink");
+}
+
 TEST_F(Fastener, TemplatesThatTheDialogDoesNotKnowAreSkipped)
 {
     const auto entry = [](const char* id, const char* head, const char* drive, const char* form) {

@@ -138,7 +138,7 @@ TEST_F(Fastener, Side1OffersTheHolesThatSuitTheHeadWhileItTakesTheScrew)
 
 TEST_F(Fastener, AHeadChosenBeforeThePointsStillGetsItsCountersink)
 {
-    // The first points reset the dialog to its preset, which knows nothing of this head.
+    // The first points load the preset, whose hole is a counterbore.
     installLibrary({{"threadForms", {{"Metric Forming", {{"countersinkDegrees", 100}}}}}});
     user.start("QuorvinBossCommand");
     enter({{"infoBCHeadType", "infoBCHeadTypeFlat"}});

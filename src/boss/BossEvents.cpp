@@ -58,6 +58,9 @@ void BossCommand::onSideValueChanged(BossSide side, Zu::CommandInputEvent& event
     if (input == inputOf(layout.group)) {
         onSideGroupChanged(side, event);
     } else if (input == inputOf(layout.holeType)) {
+        // A preset may put back a hole that the head rules out, and no preview may come to mend it.
+        if (side == BossSide::One)
+            updateSide1HoleTypes();
         if (!requestSideDefaultsReset(layout.defaults, inputOf(layout.group), /*checkEdited=*/false))
             scheduleAllDefaults();
     } else if (input == inputOf(layout.stepType)) {
@@ -197,8 +200,8 @@ void BossCommand::onRibsGroupChanged(BossSide side, Zu::CommandInputEvent& event
 
 void BossCommand::onStepChanged(BossSide side)
 {
-    if (side == BossSide::One)
-        updateSide2StepTypes();
+    // Side 1's step decides side 2's list, and a preset may put back a side 2 step that the list does not offer.
+    updateSide2StepTypes();
     updateStepToolClip(side);
     resetDefaultsMask |= layoutOf(side).defaults | Side2Defaults;
     scheduleApplyDefaultValuesPreset();

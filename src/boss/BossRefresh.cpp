@@ -97,11 +97,13 @@ void BossCommand::updateSide1HoleTypes()
     const auto& holes = layoutOf(BossSide::One).holes;
     const std::vector<BossHole> offered =
         side1HoleTypes(side1Usable() && !restricted(), fastenerPanel && fastenerPanel->isCountersunkHead());
-    if (itemsFor(holes, offered) == side1HoleTypeInput->items())
+    const std::vector<Zu::Info*> items = itemsFor(holes, offered);
+    // A preset may have put back a hole that the list does not offer.
+    if (items == side1HoleTypeInput->items() && side1HoleTypeInput->selectedItem())
         return;
 
     const BossHole former = side1HoleType(), chosen = chooseHoleType(offered, former);
-    side1HoleTypeInput->items(itemsFor(holes, offered));
+    side1HoleTypeInput->items(items);
     side1HoleTypeInput->selectedItem(itemOf(holes, chosen));
     if (chosen != former) {
         updateAdvancedGroup(BossSide::One);

@@ -136,6 +136,34 @@ TEST_F(Fastener, Side1OffersTheHolesThatSuitTheHeadWhileItTakesTheScrew)
     EXPECT_EQ(dialog.choice("infoBoss1Hole"), "infoBoss1HoleCounterBore");
 }
 
+TEST_F(Fastener, AHeadChosenBeforeThePointsStillGetsItsCountersink)
+{
+    // The first points load the preset, whose hole is a counterbore.
+    installLibrary({{"threadForms", {{"Metric Forming", {{"countersinkDegrees", 100}}}}}});
+    user.start("QuorvinBossCommand");
+    enter({{"infoBCHeadType", "infoBCHeadTypeFlat"}});
+    user.selectAll("infoBossSketchPoints", {"Mounts/P1"});
+
+    EXPECT_EQ(dialog.choice("infoBoss1Hole"), "infoBoss1HoleCounterSink");
+    EXPECT_EQ(expression("infoBoss1CounterSinkAngle"), "{Head Angle(HA)}");
+    EXPECT_NEAR(dialog.value("infoBoss1CounterSinkAngle"), 100 * deg, 1e-9);
+    user.commit();
+    EXPECT_EQ(feature("Boss1")["settings"]["hole"], "countersink");
+}
+
+TEST_F(Fastener, WhatThePresetPutsBackOutsideItsListReturnsWithoutAPreview)
+{
+    user.start("QuorvinBossCommand");
+    enter({{"infoBoss1Step", "infoBoss1StepOut"}, {"infoBCHeadType", "infoBCHeadTypeFlat"}});
+    user.click("infoBossSide2AO");
+    enter({{"infoBoss2R", "(("}});
+    user.selectAll("infoBossSketchPoints", {"Mounts/P1"});
+
+    ASSERT_FALSE(dialog.canCommit());
+    EXPECT_EQ(dialog.choice("infoBoss1Hole"), "infoBoss1HoleCounterSink");
+    EXPECT_EQ(dialog.choice("infoBoss2Step"), "infoBoss2StepIn") << "the only step that mates with side 1's";
+}
+
 TEST_F(Fastener, TemplatesThatTheDialogDoesNotKnowAreSkipped)
 {
     const auto entry = [](const char* id, const char* head, const char* drive, const char* form) {

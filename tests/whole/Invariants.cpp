@@ -5,6 +5,7 @@
 #include <Zu/ValueInputs.h>
 
 #include <fstream>
+#include <map>
 
 namespace {
 
@@ -71,4 +72,80 @@ std::vector<std::string> missingImages()
         }
     }
     return missing;
+}
+
+std::vector<std::string> strandedChoices()
+{
+    // The fastener panel leaves a drive that its list lacks as it is, on purpose, and then changes nothing after it.
+    const std::set<std::wstring> spared{L"infoBCSlotType"};
+    std::vector<std::string> stranded;
+    for (Zu::CommandInputBase* input : StandIn::Dialog().inputs()) {
+        const auto* dropDown = Zs::query<Zu::DropDownValueCommandInput>(input);
+        if (!dropDown || spared.contains(input->key()) || (input->inUse() && dropDown->items().size() > 1))
+            continue;
+        const bool holdsAnItem =
+            dropDown->items().empty() ? dropDown->value().empty() : dropDown->selectedItem() != nullptr;
+        if (!holdsAnItem)
+            stranded.push_back(Zs::ToHString(input->key() + L" = " + dropDown->value()));
+    }
+    return stranded;
+}
+
+namespace {
+
+/// A stored boss's word for the chosen item of a drop-down, found by the end of the item's key.
+std::string wordFor(const std::string& key, const std::map<std::string, std::string>& words)
+{
+    for (const auto& [ending, word] : words) {
+        if (key.ends_with(ending))
+            return word;
+    }
+    return "no item (" + key + ")";
+}
+
+} // namespace
+
+Json shownBossSides()
+{
+    const StandIn::Dialog dialog;
+    if (std::ranges::none_of(dialog.inputs(), [](const auto* input) { return input->key() == L"infoBoss1Hole"; }))
+        return nullptr;
+
+    Json sides = Json::object();
+    for (const std::string side : {"1", "2"}) {
+        if (!dialog.ticked("infoBossSide" + side))
+            continue;
+        const std::string ribs = "infoRibsSide" + side;
+        const bool hasRibs = dialog.visible("infoRibsTab") && dialog.visible(ribs) && dialog.ticked(ribs);
+        sides[side] = {
+            {"hole", wordFor(dialog.choice("infoBoss" + side + "Hole"), {{"HoleCommon", "simple"},
+                                                                         {"HoleCounterBore", "counterbore"},
+                                                                         {"HoleCounterSink", "countersink"}})},
+            {"step", wordFor(dialog.choice("infoBoss" + side + "Step"),
+                             {{"StepNone", "none"}, {"StepIn", "in"}, {"StepOut", "out"}})},
+            // Side 1's hole always runs through.
+            {"depth", side == "1" ? "through body"
+                                  : wordFor(dialog.choice("infoBoss2Depth"), {{"DepthThroughBody", "through body"},
+                                                                              {"DepthFromTop", "from top"},
+                                                                              {"DepthFromBottom", "from bottom"}})},
+            {"ribs", hasRibs ? wordFor(dialog.choice("infoRibs" + side + "Shape"),
+                                       {{"ShapeSquare", "chamfer"}, {"ShapeRound", "fillet"}})
+                             : "none"}};
+    }
+    return sides;
+}
+
+Json storedBossSides(const Json& before, const Json& after)
+{
+    Json sides = Json::object();
+    for (const Json& feature : after) {
+        const Json settings = feature.value("settings", Json::object());
+        if (!settings.contains("hole") || std::ranges::count(before, feature) > 0)
+            continue;
+        sides[settings.at("side").get<std::string>()] = {{"hole", settings.at("hole")},
+                                                         {"step", settings.at("step")},
+                                                         {"depth", settings.at("depth")},
+                                                         {"ribs", settings.at("ribs")}};
+    }
+    return sides;
 }

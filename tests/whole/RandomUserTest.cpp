@@ -71,10 +71,14 @@ Json storedFeatures()
     return Zu::ActiveAssetUtils::assetSession() ? StandIn::showDesign().data["features"] : Json();
 }
 
+bool mayCommit(const std::string& line)
+{
+    return line == "Commands.Commit" || line == "Keys.Press Enter";
+}
+
 bool mayChangeFeatures(const std::string& line)
 {
-    return line == "Commands.Commit" || line == "Keys.Press Enter" || line.starts_with("Design.") ||
-           line.starts_with("Rules.");
+    return mayCommit(line) || line.starts_with("Design.") || line.starts_with("Rules.");
 }
 
 /// One start of the host. Its end checks, as ever, that nothing outlives the design or the add-in.
@@ -83,6 +87,7 @@ public:
     void run(const std::string& line)
     {
         const Json before = std::exchange(features, nullptr);
+        const Json shown = !held && mayCommit(line) ? shownBossSides() : nullptr;
         script += "-" + line + "\n";
         StandIn::runLine(line);
         features = storedFeatures();
@@ -95,7 +100,14 @@ public:
         EXPECT_THAT(missingImages(), IsEmpty());
         if (line.starts_with("Host.Set holdSettling"))
             held = line.ends_with("true");
-        if (!held && StandIn::Dialog().inputs().empty()) {
+        if (held)
+            return;
+        EXPECT_THAT(strandedChoices(), IsEmpty());
+        const Json stored = shown.is_null() ? Json::object() : storedBossSides(before, features);
+        for (const auto& [side, choices] : stored.items())
+            EXPECT_EQ(choices, shown.value(side, Json()))
+                << "side " << side << " as OK stored it, and as the dialog showed it";
+        if (StandIn::Dialog().inputs().empty()) {
             Json state = borrowed();
             state["live"].erase("subscription to an entity"); // a closed panel goes on watching its body and rule
             EXPECT_EQ(state, atRest);

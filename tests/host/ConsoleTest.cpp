@@ -50,7 +50,7 @@ TEST_F(Console, WhatNoUserCouldDoFailsItsLineAndEndsTheScript)
         {"Inputs.Set infoRestTrimPlatform perhaps", "neither true nor false"},
         {"Inputs.Set infoRestExtentType2 sideways", "offers no item"},
         {"Inputs.Select infoRestSketch Pad/Nothing", "nothing at Pad/Nothing"},
-        {"Inputs.Select infoRestSketch Mounts/P1", "not of the right kind"},
+        {"Inputs.Select infoRestSketch Mounts/P1", "refuses Mounts/P1: it takes a profile"},
         {"Inputs.Select infoRestTargetBody Cover/Body", "is full"},
         {"Inputs.Unselect infoRestLandingFaces Base/Body/Rim", "does not hold"},
         {"Selection.Set Base", "a dialog is open"},

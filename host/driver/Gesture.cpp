@@ -29,9 +29,8 @@ int Words::integer(std::size_t index, int lowest, int highest) const
 
 double Words::number(std::size_t index) const
 {
-    constexpr double largest = 1e6;
     const double value = parameters.parameterAsDouble(index);
-    if (std::abs(value) > largest)
+    if (std::abs(value) > largestNumber)
         throw Refusal("argument " + std::to_string(index + 1) + " must be a number of at most a million");
     return value;
 }

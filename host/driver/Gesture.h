@@ -21,7 +21,7 @@ public:
     std::string operator[](std::size_t index) const { return Zs::ToHString(parameters.parameter(index)); }
     /// Refuses one outside [lowest, highest], so that what a gesture computes from it cannot overflow.
     int integer(std::size_t index, int lowest, int highest) const;
-    /// At most a million either way, as in a design file.
+    /// At most `largestNumber` either way, as in a design file.
     double number(std::size_t index) const;
     std::vector<std::string> from(std::size_t first) const;
 

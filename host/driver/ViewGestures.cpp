@@ -46,8 +46,8 @@ Gesture gestures[] = {
      [](const User&, const Words& words) { Viewer().doubleClick(pointOn(words[0])); }},
     {L"Legend", L"Drag", L"PART DX DY", L"Drags a part of the legend by so many pixels, to the right and down",
      [](const User&, const Words& words) {
-         const Zs::Point2 from = pointOn(words[0]);
          const Zs::Point2 by{words.integer(1, -screenPixels, screenPixels), words.integer(2, -screenPixels, screenPixels)};
+         const Zs::Point2 from = pointOn(words[0]);
          Viewer().drag(from, {from + by});
      }},
     {L"Legend", L"DragTo", L"HANDLE MM", L"Drags the Lower or Upper handle to a thickness on the chart",

@@ -37,8 +37,8 @@ std::vector<std::wstring> splitWords(std::string_view line)
     return words;
 }
 
-/// The add-in's own commands read words without blanks, one for each conversion of their format, so the words that
-/// quotes hold together are theirs one by one.
+/// The add-in's own commands read words without blanks, one for each conversion of their format ("%s%d"), so quotes
+/// only group their words, and each still counts on its own.
 std::vector<std::wstring> argumentsFor(const Zs::TextCommand& command, std::vector<std::wstring> words)
 {
     if (dynamic_cast<const Gesture*>(&command))

@@ -99,6 +99,12 @@ Json inputData(const Zu::CommandInputBase& input)
             {"placement", placement ? placementData(*placement) : Json()}};
 }
 
+std::string quantityText(double value, Zs::Units::Dimension dimension)
+{
+    const auto* unit = Zu::ActiveAssetUtils::activeUnitSystem()->unit(dimension);
+    return unit ? ToHString(unit->format(value)) : std::to_string(std::lround(value));
+}
+
 /// Rich text as a user reads it: one line for each paragraph, without markup.
 std::string readable(const std::wstring& richText, const std::string& indent)
 {
@@ -110,12 +116,6 @@ std::string readable(const std::wstring& richText, const std::string& indent)
     const std::size_t first = text.find_first_not_of('\n'), last = text.find_last_not_of('\n');
     text = first == std::string::npos ? "" : text.substr(first, last - first + 1);
     return std::regex_replace(text, std::regex("\n"), "\n" + indent);
-}
-
-std::string quantityText(double value, Zs::Units::Dimension dimension)
-{
-    const auto* unit = Zu::ActiveAssetUtils::activeUnitSystem()->unit(dimension);
-    return unit ? ToHString(unit->format(value)) : std::to_string(std::lround(value));
 }
 
 std::string inputLine(const Zu::CommandInputBase& input)

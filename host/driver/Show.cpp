@@ -108,14 +108,18 @@ std::string quantityText(double value, Zs::Units::Dimension dimension)
 /// Rich text as a user reads it: one line for each paragraph, without markup.
 std::string readable(const std::wstring& richText, const std::string& indent)
 {
-    static const std::regex breaks("(\\s*(\\n|<br */?>|</?p>)\\s*)+"), tags("<[^>]*>");
+    static const std::regex breaks("(\\s*(\\n|<br */?>|</?p>)\\s*)+"), tags("<[^>]*>"), newline("\n");
+    static const std::pair<std::regex, const char*> entities[] = {{std::regex("&lt;"), "<"},
+                                                                  {std::regex("&gt;"), ">"},
+                                                                  {std::regex("&quot;"), "\""},
+                                                                  {std::regex("&nbsp;"), " "},
+                                                                  {std::regex("&amp;"), "&"}};
     std::string text = std::regex_replace(std::regex_replace(ToHString(richText), breaks, "\n"), tags, "");
-    for (const auto& [entity, character] : {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&nbsp;", " "}})
-        text = std::regex_replace(text, std::regex(entity), character);
-    text = std::regex_replace(text, std::regex("&amp;"), "&");
+    for (const auto& [entity, character] : entities)
+        text = std::regex_replace(text, entity, character);
     const std::size_t first = text.find_first_not_of('\n'), last = text.find_last_not_of('\n');
     text = first == std::string::npos ? "" : text.substr(first, last - first + 1);
-    return std::regex_replace(text, std::regex("\n"), "\n" + indent);
+    return std::regex_replace(text, newline, "\n" + indent);
 }
 
 std::string inputLine(const Zu::CommandInputBase& input)

@@ -29,8 +29,10 @@ Zu::Key keyNamed(const std::string& name)
     return name == "Escape" ? Zu::Key::Escape : Zu::Key::Enter;
 }
 
-void setSwitch(const std::string& name, bool on)
+void setSwitch(const std::string& name, bool on, const std::optional<std::string>& kind)
 {
+    if (kind && name != "failRequests")
+        throw Refusal("only failRequests takes a kind of request");
     if (name == "online")
         Zs::Application::get()->online(on);
     else if (name == "testingContext")
@@ -38,7 +40,7 @@ void setSwitch(const std::string& name, bool on)
     else if (name == "testsRunning")
         Zs::Test::TestMgr::get()->testing(on);
     else if (name == "failRequests")
-        Circumstances::get().failingRequests = on ? std::optional<std::string>("") : std::nullopt;
+        Circumstances::get().failingRequests = on ? std::optional(kind.value_or("")) : std::nullopt;
     else if (name == "holdSettling")
         holdSettling(on);
     else
@@ -50,6 +52,23 @@ Shown showLines(const std::vector<std::string>& lines)
     Shown shown{Json(lines)};
     for (const std::string& line : lines)
         shown.text += line + "\n";
+    return shown;
+}
+
+Shown showRequests()
+{
+    Shown shown{Json::array()};
+    for (const auto& [kind, isPreview, outcome] : std::exchange(Journal::get().executions, {})) {
+        Json messages = Json::array();
+        for (const Zs::Status::Entry& entry : outcome.entries())
+            messages.push_back(Zs::ToHString(entry.text));
+        const char* result = outcome.isOK() ? "succeeded" : "failed";
+        shown.data.push_back({{"kind", kind}, {"preview", isPreview}, {"outcome", result}, {"messages", messages}});
+        shown.text += kind + (isPreview ? " preview: " : " commit: ") + result;
+        for (std::size_t i = 0; i < messages.size(); ++i)
+            shown.text += (i == 0 ? ": " : "; ") + messages[i].get<std::string>();
+        shown.text += "\n";
+    }
     return shown;
 }
 
@@ -88,7 +107,7 @@ Gesture gestures[] = {
     {L"Commands", L"Cancel", L"", L"Clicks Cancel",
      [](const User& user, const Words&) { user.cancel(); }},
     {L"Dialog", L"Resize", L"WIDTH HEIGHT", L"Resizes the dialog",
-     [](const User& user, const Words& words) { user.resizeDialog(words.integer(0), words.integer(1)); }},
+     [](const User& user, const Words& words) { user.resizeDialog(words.integer(0, 1, screenPixels), words.integer(1, 1, screenPixels)); }},
 
     {L"Inputs", L"Select", L"KEY PATH...", L"Picks into a selection input",
      [](const User& user, const Words& words) { user.selectAll(words[0], words.from(1)); }},
@@ -104,7 +123,7 @@ Gesture gestures[] = {
     {L"Inputs", L"Drag", L"KEY QUANTITY", L"Drags an input's manipulator",
      [](const User& user, const Words& words) { user.drag(words[0], words[1]); }},
     {L"Markers", L"Click", L"KEY INDEX", L"Clicks one of an input's markers in the view, counted from 0",
-     [](const User& user, const Words& words) { user.clickMarker(words[0], words.integer(1)); }},
+     [](const User& user, const Words& words) { user.clickMarker(words[0], words.integer(1, 0, Words::anyCount)); }},
 
     {L"Rules", L"Add", L"NAME [VALUE=TEXT...]", L"Adds a rule to the design, starting from the active rule",
      [](const User& user, const Words& words) { user.addRule(words[0], ruleValues(words)); }},
@@ -123,18 +142,23 @@ Gesture gestures[] = {
      }},
     {L"Keys", L"Press", L"KEY", L"Presses Escape or Enter",
      [](const User& user, const Words& words) { user.press(keyNamed(words[0])); }},
-    {L"Host", L"Set", L"SWITCH ON", L"Sets online, testingContext, testsRunning, failRequests or holdSettling",
-     [](const User&, const Words& words) { setSwitch(words[0], parseFlag(Zs::ToIString(words[1]))); }},
+    {L"Host", L"Set", L"SWITCH ON [KIND]",
+     L"Sets online, testingContext, testsRunning, failRequests (of every kind, or those whose class holds KIND) or holdSettling",
+     [](const User&, const Words& words) {
+         setSwitch(words[0], parseFlag(Zs::ToIString(words[1])), words.size() > 2 ? std::optional(words[2]) : std::nullopt);
+     }},
     {L"Transcript", L"Record", L"ON", L"Starts or stops recording what the add-in writes to the transcript",
      [](const User&, const Words& words) { Zs::TranscriptMgr::get()->recording(parseFlag(Zs::ToIString(words[0]))); }},
 
     {L"Show", L"Commands", L"", L"The commands, in the order registered", [](const Words&) { return showCommands(); }},
     {L"Show", L"Menu", L"", L"The selection's context menu", [](const Words&) { return showLines(User().contextMenu()); }},
-    {L"Show", L"Input", L"KEY", L"One input", [](const Words& words) { return showInput(words[0]); }},
+    {L"Show", L"Input", L"KEY", L"One input: its value, state, error, prompt, tooltip, image and manipulator", [](const Words& words) { return showInput(words[0]); }},
     {L"Show", L"Dialog", L"", L"The dialog as the user would read it", [](const Words&) { return showDialog(); }},
     {L"Show", L"Design", L"", L"Components, rules and features", [](const Words&) { return showDesign(); }},
     {L"Show", L"Scene", L"", L"The scene tree", [](const Words&) { return showScene(); }},
     {L"Show", L"Messages", L"", L"Prompts, warnings and errors so far", [](const Words&) { return showMessages(); }},
+    {L"Show", L"Requests", L"", L"The requests executed since the last Show.Requests: kind, preview or commit, outcome",
+     [](const Words&) { return showRequests(); }},
     {L"Show", L"Transcript", L"", L"The lines recorded so far", [](const Words&) { return showTranscript(); }},
 };
 // clang-format on

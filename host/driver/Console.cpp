@@ -1,6 +1,6 @@
 #include "Console.h"
 
-#include "User.h"
+#include "Gesture.h"
 
 #include <iomanip>
 #include <sstream>
@@ -37,16 +37,34 @@ std::vector<std::wstring> splitWords(std::string_view line)
     return words;
 }
 
+/// The add-in's own commands read words without blanks, one for each conversion of their format ("%s%d"), so quotes
+/// only group their words, and each still counts on its own.
+std::vector<std::wstring> argumentsFor(const Zs::TextCommand& command, std::vector<std::wstring> words)
+{
+    if (dynamic_cast<const Gesture*>(&command))
+        return words;
+    std::vector<std::wstring> split;
+    for (const std::wstring& word : words) {
+        std::wistringstream parts(word);
+        for (std::wstring part; parts >> part;)
+            split.push_back(part);
+    }
+    return split;
+}
+
 Result execute(const std::string& line)
 {
+    if (line.find('\0') != std::string::npos)
+        throw Refusal("the line holds a NUL character");
     const std::vector<std::wstring> words = splitWords(line);
     if (words.empty())
         throw Refusal("the line has no command");
     Zs::TextCommand* command = Zs::TextCommand::find(words.front());
     if (!command)
         throw Refusal("there is no text command " + Zs::ToHString(words.front()));
+    const Zs::TextCommandParameters parameters(argumentsFor(*command, {words.begin() + 1, words.end()}));
     Result result;
-    User::perform([&] { result = command->onExecute(Zs::TextCommandParameters({words.begin() + 1, words.end()})); });
+    User::perform([&] { result = command->onExecute(parameters); });
     return result;
 }
 
@@ -101,10 +119,12 @@ bool runScript(std::istream& script, const std::string& name, OutputFormat forma
         if (!result)
             continue;
         print(*result, format, output);
-        if (result->code != Result::Succeeded && !mayFail(line)) {
-            errors << name << ':' << number << ": " << Zs::ToHString(result->message) << '\n';
+        if (result->code == Result::Succeeded)
+            continue;
+        errors << name << ':' << number << ": " << (mayFail(line) ? "passed over: " : "")
+               << Zs::ToHString(result->message) << '\n';
+        if (!mayFail(line))
             return false;
-        }
     }
     return true;
 }

@@ -80,8 +80,7 @@ std::wstring Field::name() const
 
 double Field::number() const
 {
-    constexpr double largest = 1e6;
-    if (!value->is_number() || !(std::abs(value->get<double>()) <= largest))
+    if (!value->is_number() || !(std::abs(value->get<double>()) <= largestNumber))
         refuse("must be a number of at most a million");
     return value->get<double>();
 }

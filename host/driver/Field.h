@@ -9,6 +9,9 @@ namespace StandIn {
 
 using Json = nlohmann::ordered_json;
 
+/// The largest number, either way, that a design file or a console line may give.
+constexpr double largestNumber = 1e6;
+
 /// A place in a design file. Whatever is wrong with it is refused with its address: "components[1].rule: ...".
 class Field {
 public:

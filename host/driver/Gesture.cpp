@@ -17,6 +17,24 @@ bool fitsUsage(const std::wstring& usage, std::size_t count)
 
 } // namespace
 
+int Words::integer(std::size_t index, int lowest, int highest) const
+{
+    const int value = parameters.parameterAsInt(index);
+    if (value < lowest || value > highest) {
+        throw Refusal("argument " + std::to_string(index + 1) + " must lie between " + std::to_string(lowest) +
+                      " and " + std::to_string(highest));
+    }
+    return value;
+}
+
+double Words::number(std::size_t index) const
+{
+    const double value = parameters.parameterAsDouble(index);
+    if (std::abs(value) > largestNumber)
+        throw Refusal("argument " + std::to_string(index + 1) + " must be a number of at most a million");
+    return value;
+}
+
 std::vector<std::string> Words::from(std::size_t first) const
 {
     std::vector<std::string> words;

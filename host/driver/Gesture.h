@@ -5,17 +5,24 @@
 
 #include <Zs/TextCommand.h>
 
+#include <limits>
+
 namespace StandIn {
 
 /// The arguments of a console line, in UTF-8.
 class Words {
 public:
+    /// The highest bound of a count or an index.
+    static constexpr int anyCount = std::numeric_limits<int>::max();
+
     explicit Words(const Zs::TextCommandParameters& parameters) : parameters(parameters) {}
 
     std::size_t size() const { return parameters.size(); }
     std::string operator[](std::size_t index) const { return Zs::ToHString(parameters.parameter(index)); }
-    int integer(std::size_t index) const { return parameters.parameterAsInt(index); }
-    double number(std::size_t index) const { return parameters.parameterAsDouble(index); }
+    /// Refuses one outside [lowest, highest], so that what a gesture computes from it cannot overflow.
+    int integer(std::size_t index, int lowest, int highest) const;
+    /// At most `largestNumber` either way, as in a design file.
+    double number(std::size_t index) const;
     std::vector<std::string> from(std::size_t first) const;
 
 private:

@@ -35,16 +35,53 @@ Json toJson(const std::vector<std::wstring>& texts)
     return list;
 }
 
+Json toJson(const std::vector<int>& numbers)
+{
+    return numbers;
+}
+
 template <class Number>
 Json toJson(Number number)
 {
     return number;
 }
 
+/// Null for the empty text.
+Json textOrNull(const std::wstring& text)
+{
+    return text.empty() ? Json() : toJson(text);
+}
+
+std::wstring shortName(const Zs::Resource& image)
+{
+    return image.name().substr(image.name().rfind(L'/') + 1);
+}
+
+Json imageOrNull(const Zs::Resource* image)
+{
+    return image ? toJson(shortName(*image)) : Json();
+}
+
+Json tooltipData(const Zu::ToolTipInfo& tooltip)
+{
+    if (tooltip.base().empty() && tooltip.description().empty() && !tooltip.toolClip())
+        return nullptr;
+    return {{"title", toJson(tooltip.base())},
+            {"text", toJson(tooltip.description())},
+            {"image", imageOrNull(tooltip.toolClip())}};
+}
+
+const Zu::ManipulatorPlacementData* placementOf(const Zu::CommandInputBase& input)
+{
+    const auto* handle = Zs::query<Zu::UsesManipulator>(&input);
+    return handle ? handle->placement() : nullptr;
+}
+
 Json inputData(const Zu::CommandInputBase& input)
 {
     const Zu::Reading reading = input.read();
     const auto* real = Zs::query<Zu::RealValueCommandInput>(&input);
+    const auto* placement = placementOf(input);
     return {{"key", toJson(input.key())},
             {"id", input.id()},
             {"name", toJson(input.info()->name())},
@@ -53,7 +90,13 @@ Json inputData(const Zu::CommandInputBase& input)
             {"items", toJson(reading.itemKeys)},
             {"visible", input.visible()},
             {"enabled", input.enabled()},
-            {"valid", input.valid()}};
+            {"valid", input.valid()},
+            {"error", textOrNull(input.errorMessage())},
+            {"prompt", textOrNull(input.cursorPrompt())},
+            {"tooltip", tooltipData(input.info()->tooltip())},
+            {"image", imageOrNull(input.info()->icon())},
+            {"mark", imageOrNull(input.imageInfo())},
+            {"placement", placement ? placementData(*placement) : Json()}};
 }
 
 std::string quantityText(double value, Zs::Units::Dimension dimension)
@@ -62,9 +105,21 @@ std::string quantityText(double value, Zs::Units::Dimension dimension)
     return unit ? ToHString(unit->format(value)) : std::to_string(std::lround(value));
 }
 
-std::wstring shortName(const Zs::ImageSetResource& image)
+/// Rich text as a user reads it: one line for each paragraph, without markup.
+std::string readable(const std::wstring& richText, const std::string& indent)
 {
-    return image.name().substr(image.name().rfind(L'/') + 1);
+    static const std::regex breaks("(\\s*(\\n|<br */?>|</?p>)\\s*)+"), tags("<[^>]*>"), newline("\n");
+    static const std::pair<std::regex, const char*> entities[] = {{std::regex("&lt;"), "<"},
+                                                                  {std::regex("&gt;"), ">"},
+                                                                  {std::regex("&quot;"), "\""},
+                                                                  {std::regex("&nbsp;"), " "},
+                                                                  {std::regex("&amp;"), "&"}};
+    std::string text = std::regex_replace(std::regex_replace(ToHString(richText), breaks, "\n"), tags, "");
+    for (const auto& [entity, character] : entities)
+        text = std::regex_replace(text, entity, character);
+    const std::size_t first = text.find_first_not_of('\n'), last = text.find_last_not_of('\n');
+    text = first == std::string::npos ? "" : text.substr(first, last - first + 1);
+    return std::regex_replace(text, newline, "\n" + indent);
 }
 
 std::string inputLine(const Zu::CommandInputBase& input)
@@ -114,11 +169,9 @@ void addRows(const Zu::TableCommandInput& table, const std::string& indent, Show
         shown.text += indent + ToHString(join(cells, L" | ")) + "\n";
 }
 
-/// Rich text as plain lines.
 void addWidget(const Zu::CustomWidgetCommandInput& input, const std::string& indent, Shown& shown)
 {
-    std::string text = std::regex_replace(ToHString(input.read().text), std::regex("\n|(<br/>)+"), "\n" + indent);
-    shown.text += indent + std::regex_replace(text, std::regex("</?b>"), "") + "\n";
+    shown.text += indent + readable(input.read().text, indent) + "\n";
 }
 
 void addInput(const Zu::CommandInputBase& input, std::string indent, Shown& shown)
@@ -245,7 +298,19 @@ Shown showCommands()
 Shown showInput(const std::string& key)
 {
     const Zu::CommandInputBase& input = Dialog().find(key);
-    return {inputData(input), inputLine(input) + (input.visible() ? "\n" : " (hidden)\n")};
+    std::string text = inputLine(input) + (input.visible() ? "\n" : " (hidden)\n");
+    if (!input.cursorPrompt().empty())
+        text += "  prompt: " + readable(input.cursorPrompt(), "    ") + "\n";
+    if (const Zu::ToolTipInfo& tooltip = input.info()->tooltip(); tooltipData(tooltip) != nullptr) {
+        const std::wstring description = tooltip.description().empty() ? L"" : L": " + tooltip.description();
+        text += "  tooltip: " + readable(tooltip.base() + description, "    ") +
+                (tooltip.toolClip() ? " <" + ToHString(shortName(*tooltip.toolClip())) + ">" : "") + "\n";
+    }
+    if (const Zs::ImageSetResource* image = input.info()->icon())
+        text += "  image: <" + ToHString(shortName(*image)) + ">\n";
+    if (const auto* placement = placementOf(input))
+        text += "  manipulator: " + placementText(*placement) + "\n";
+    return {inputData(input), text};
 }
 
 Shown showDialog()
@@ -276,8 +341,14 @@ Shown showDesign()
         shown.text += ToHString(component->name() + L": " + (rule ? L"rule " + rule->name() : L"no rule")) + "\n";
     }
     for (const auto& rule : design.rules) {
-        for (const RuleField& field : ruleFields())
-            shown.data["rules"][ToHString(rule->name())][field.name] = field.get(*rule->featRule());
+        std::string values;
+        for (const RuleField& field : ruleFields()) {
+            const double value = field.get(*rule->featRule());
+            shown.data["rules"][ToHString(rule->name())][field.name] = value;
+            values +=
+                (values.empty() ? "" : ", ") + std::string(field.name) + " " + quantityText(value, field.dimension);
+        }
+        shown.text += "rule " + ToHString(rule->name()) + ": " + values + "\n";
     }
     for (const auto& feature : design.features)
         addFeature(*feature, shown);
@@ -299,8 +370,8 @@ Shown showMessages()
     for (const auto& [kind, title, text, buttons] : Journal::get().messages) {
         shown.data.push_back(
             {{"kind", kind}, {"title", toJson(title)}, {"text", toJson(text)}, {"buttons", toJson(buttons)}});
-        shown.text += kind + ": " +
-                      ToHString(title + L": " + text + (buttons.empty() ? L"" : L" [" + join(buttons) + L"]")) + "\n";
+        shown.text += kind + ": " + ToHString(title) + ": " + readable(text, "  ") +
+                      (buttons.empty() ? "" : " [" + ToHString(join(buttons)) + "]") + "\n";
     }
     return shown;
 }

@@ -2,7 +2,9 @@
 
 #include <Za/ResultsLegendSettings.h>
 #include <Za/SceneResult.h>
+#include <ZaClientBrevanta/CyclicState.h>
 #include <Zu/Preview.h>
+#include <Zu/Session.h>
 #include <Zu/View.h>
 
 namespace StandIn {
@@ -47,7 +49,83 @@ std::ptrdiff_t numberOfLeaf(const Zs::Scene::NodePath& path)
     return leaf == parent->children.end() ? 0 : leaf - parent->children.begin() + 1;
 }
 
+Json tripleData(double x, double y, double z)
+{
+    constexpr double digits = 1e9; // what is left of a rounding error
+    return {std::round(x * digits) / digits + 0.0, std::round(y * digits) / digits + 0.0,
+            std::round(z * digits) / digits + 0.0};
+}
+
+Json pointData(const WbGePoint3d& point)
+{
+    return tripleData(point.x, point.y, point.z);
+}
+
+Json vectorData(const WbGeVector3d& vector)
+{
+    return tripleData(vector.x, vector.y, vector.z);
+}
+
+/// "(1, 2, 3)", with the unit of the numbers if they have one.
+std::string tripleText(const Json& triple, const Zs::Units::Unit* unit = nullptr)
+{
+    std::ostringstream text;
+    text.precision(12);
+    for (std::size_t i = 0; i < triple.size(); ++i)
+        text << (i == 0 ? "(" : ", ") << (unit ? unit->toThisUnit(triple[i]) : double(triple[i])) + 0.0;
+    return text.str() + ")" + (unit ? " " + Zs::ToHString(std::wstring(unit->symbol)) : "");
+}
+
 } // namespace
+
+Json placementData(const Zu::ManipulatorPlacementData& placement)
+{
+    Json data;
+    if (const auto* linear = Zs::query<Zu::LinearManipulatorPlacementData>(&placement)) {
+        data = {{"kind", "linear"},
+                {"origin", pointData(linear->origin)},
+                {"end", pointData(linear->endPoint)},
+                {"direction", vectorData(linear->direction)}};
+    } else if (const auto* direction = Zs::query<Zu::DirectionManipulatorPlacementData>(&placement)) {
+        data = {{"kind", "direction"},
+                {"origin", pointData(direction->origin)},
+                {"direction", vectorData(direction->direction)}};
+    } else if (const auto* angle = Zs::query<Zu::AngleManipulatorPlacementData>(&placement)) {
+        data = {{"kind", "angle"},
+                {"origin", pointData(angle->currentPivot * WbGePoint3d::kOrigin)},
+                {"axis", vectorData(angle->rotationAxis)},
+                {"angle", angle->angle.value()}};
+    } else if (const auto* markers =
+                   Zs::query<ZaClientBrevanta::CyclicStateMultiManipulatorPlacementData>(&placement)) {
+        data = {{"kind", "markers"}, {"points", Json::array()}};
+        for (const WbGePoint3d& point : markers->points)
+            data["points"].push_back(pointData(point));
+    } else {
+        data = {{"kind", placement.getInterfaceId().name()}};
+    }
+    data["followsValue"] = placement.followsValue;
+    return data;
+}
+
+std::string placementText(const Zu::ManipulatorPlacementData& placement)
+{
+    const auto* length = Zu::ActiveAssetUtils::activeUnitSystem()->unit(Zs::Units::Dimension::Length);
+    const Json data = placementData(placement);
+    std::string text = data["kind"];
+    for (const char* point : {"origin", "end"}) {
+        if (data.contains(point))
+            text += std::string(" ") + point + " " + tripleText(data[point], length);
+    }
+    for (const char* direction : {"direction", "axis"}) {
+        if (data.contains(direction))
+            text += std::string(" ") + direction + " " + tripleText(data[direction]);
+    }
+    if (data.contains("angle"))
+        text += " angle " + Zs::ToHString(Zs::Units::Unit::find(L"deg")->format(data["angle"]));
+    for (const Json& point : data.value("points", Json::array()))
+        text += " " + tripleText(point, length);
+    return text + (placement.followsValue ? ", follows its value" : "");
+}
 
 Json colorData(const Zs::Color& color)
 {

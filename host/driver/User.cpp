@@ -267,8 +267,7 @@ void User::clickMarker(const std::string& key, std::size_t index) const
 
 void User::resizeDialog(int width, int height) const
 {
-    constexpr int screen = 10000;
-    const Zs::Size2 size{std::min(width, screen), std::min(height, screen)};
+    const Zs::Size2 size{std::min(width, screenPixels), std::min(height, screenPixels)};
     if (!dialog.isOpen() && dialog.hasPanel())
         return perform([&] { dialog.panel().resizeDialog(size); });
     perform([&] { dialog.command().resizeDialog(size); });

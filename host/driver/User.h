@@ -8,6 +8,9 @@
 
 namespace StandIn {
 
+/// The largest screen, in pixels: nothing that the user drags or resizes reaches beyond it.
+constexpr int screenPixels = 10000;
+
 /// Makes the gestures of a user, and lets the host settle after each. Texts are UTF-8, paths as in `resolvePath`. What
 /// no user could do is refused with a `Refusal`.
 class User {

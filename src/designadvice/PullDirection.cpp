@@ -32,6 +32,7 @@ WbGePoint3d arrowLocation(const Zs::LogicalSelection& selection, const WbGePoint
     if (const auto* picked = Zs::query<Zs::BREP::EdgeSelection>(&selection))
         return toWorld * (flipped ? Kernel::getCoedgeStartPos : Kernel::getCoedgeEndPos)(*picked->edge());
     if (const auto* picked = Zs::query<Zs::BREP::FaceSelection>(&selection)) {
+        // The point is in world coordinates, so the body's box must be too: in its own it misses a moved occurrence.
         const Zs::BBox box = Kernel::boundingBox(*picked->body()->kernelBody()).transformedBy(toWorld);
         return isNear(point, box) ? point : WbGePoint3d::kOrigin;
     }

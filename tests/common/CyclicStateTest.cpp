@@ -64,12 +64,16 @@ TEST_F(CyclicState, AClickStepsOneMarkerAndHoveringShowsTheHint)
     EXPECT_FALSE(view().commandUI()->cursorController()->isSilent());
 }
 
-TEST_F(CyclicState, AMarkerWithoutAnImageLeavesTheOthersInPlace)
+TEST_F(CyclicState, AStateWithoutAnImageIsRefusedAndTheMarkersStay)
 {
-    input->value({0});
-    EXPECT_THAT(markers(), ElementsAre(Marker(L"off", 0)));
-    input->value({0, 9, 1});
-    EXPECT_THAT(markers(), ElementsAre(Marker(L"off", 0), Marker(L"on", 2)));
+    input->value({0, 1, 1});
+    EXPECT_THAT(
+        [&] {
+            input->value({0, 9, 1});
+        },
+        testing::ThrowsMessage<Refusal>(HasSubstr("markers has no state 9: it has 2 states")));
+    EXPECT_THAT(input->value(), ElementsAre(0, 1, 1));
+    EXPECT_THAT(markers(), ElementsAre(Marker(L"off", 0), Marker(L"on", 1), Marker(L"on", 2)));
 }
 
 TEST_F(CyclicState, ANewSceneHasAllItsMarkersAndADisabledInputShowsNone)
@@ -88,9 +92,11 @@ TEST_F(CyclicState, TheTextCommandReplacesTheStates)
     const auto set = [](const std::string& arguments) {
         return StandIn::runLine("Commands.SetCyclicStateInput " + arguments).value();
     };
-    EXPECT_EQ(set("markers 256 300 -1").code, 0);
-    EXPECT_THAT(input->value(), ElementsAre(0, 44, 255));
+    EXPECT_EQ(set("markers 256 257 1").code, 0);
+    EXPECT_THAT(input->value(), ElementsAre(0, 1, 1));
     EXPECT_FALSE(input->editedByUI());
+    EXPECT_EQ(set("markers 0 300 -1").code, 1);
+    EXPECT_THAT(input->value(), ElementsAre(0, 1, 1));
     Zs::TranscriptMgr::get()->replaying(true);
     set("markers");
     EXPECT_THAT(input->value(), IsEmpty());
@@ -98,7 +104,8 @@ TEST_F(CyclicState, TheTextCommandReplacesTheStates)
 
     EXPECT_EQ(set("other 1").message, L"There are no matching command inputs");
     Zu::CommandInputSet panelInputs(&ScratchCommand::running());
-    const auto* inPanel = CyclicStateCommandInput::make(&panelInputs, 1, ScratchCommand::info(L"other"), {});
+    const auto* inPanel =
+        CyclicStateCommandInput::make(&panelInputs, 1, ScratchCommand::info(L"other"), {nullptr, nullptr, nullptr});
     Zu::ToolPropertiesCommandInput panel(panelInputs);
     panel.isVisible(false);
     EXPECT_EQ(set("other 1").code, 0);

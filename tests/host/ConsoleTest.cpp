@@ -6,6 +6,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 class Console : public AddInTest {
 protected:
     bool run(const std::string& script, StandIn::OutputFormat format = StandIn::OutputFormat::Text)
@@ -50,7 +52,7 @@ TEST_F(Console, WhatNoUserCouldDoFailsItsLineAndEndsTheScript)
         {"Inputs.Set infoRestTrimPlatform perhaps", "neither true nor false"},
         {"Inputs.Set infoRestExtentType2 sideways", "offers no item"},
         {"Inputs.Select infoRestSketch Pad/Nothing", "nothing at Pad/Nothing"},
-        {"Inputs.Select infoRestSketch Mounts/P1", "not of the right kind"},
+        {"Inputs.Select infoRestSketch Mounts/P1", "refuses Mounts/P1: it takes a profile"},
         {"Inputs.Select infoRestTargetBody Cover/Body", "is full"},
         {"Inputs.Unselect infoRestLandingFaces Base/Body/Rim", "does not hold"},
         {"Selection.Set Base", "a dialog is open"},
@@ -63,6 +65,90 @@ TEST_F(Console, WhatNoUserCouldDoFailsItsLineAndEndsTheScript)
     EXPECT_FALSE(run("Inputs.Set infoRestThickness nonsense\nCommands.Commit"));
     EXPECT_EQ(errors.str(), "script:2: OK is not available\n");
     EXPECT_THAT(features(), IsEmpty());
+}
+
+TEST_F(Console, ALineShowsWhatTheUserSeesAndARefusedOneChangesNothing)
+{
+    const std::string boss = "Commands.Start QuorvinBossCommand\nInputs.Select infoBossSketchPoints Mounts/P1\n";
+    const std::string ribs = boss + "Inputs.Set infoTabBar infoRibsTab\nInputs.Set infoRibsSide2 true\n"
+                                    "Inputs.Set infoRibs2Extent true\nCommands.SetCyclicStateInput "
+                                    "\"infoBossExtentStateInput 0 2 1 0\"\n";
+    const struct {
+        std::string script;
+        const char* shows;
+        const char* reason = "";
+    } cases[] = {
+        {ribs + "Show.Input infoBossExtentStateInput", "RibExtentState: 0 2 1 0\n"},
+        {ribs + "-Commands.SetCyclicStateInput infoBossExtentStateInput -1 -7 99 2147483647\n"
+                "Show.Input infoBossExtentStateInput",
+         "RibExtentState: 0 2 1 0\n",
+         "script:7: passed over: infoBossExtentStateInput has no state 255: it has 3 states"},
+        {ribs + "Show.Input infoBossExtentStateInput", "manipulator: markers (16, 10, -9) mm (10, 4, -9) mm"},
+        {boss + "Show.Input infoBossSketchPoints", "  prompt: Select additional sketch points or adjust boss settings\n"
+                                                   "  tooltip: Sketch Points: Select a sketch point"},
+        {boss + "Show.Input infoBossFlipDirection", "  image: <Flip>\n  manipulator: direction origin (7.5, 10, 0) mm"},
+        {boss + "Show.Requests\nShow.Requests\nShow.Input infoBossOffset",
+         "Za::ParametricBossRequest preview: succeeded\nOffset Position: 0 mm\n"},
+        {boss + "Host.Set failRequests true BoltConn\nCommands.Commit\nShow.Requests",
+         "Za::ParametricBossRequest commit: succeeded\nZa::ParametricBoltConnRequest commit: failed: The operation "
+         "failed."},
+        {"Show.Design", "rule ABS: thickness 2 mm, draftAngle 2 deg, revealWidth 0.5 mm"},
+        {"Commands.Cancel\nSelection.Set Base/Rule\nCommands.Start QuorvinRemovePlasticRuleCommand\nCommands.Start "
+         "QuorvinRestCommand\n"
+         "Inputs.Select infoRestSketch Pad/Outline\nPrompts.Answer Continue\nCommands.Commit\nShow.Messages",
+         "following components with no plastic rules assigned:\n  Base\n  Assign plastic rules"},
+        {"-Design.Open examples/enclosure.json\0garbage\nShow.Design"s,
+         "Base: no rule\n", // the design of the case before, not the sample
+         "script:1: passed over: the line holds a NUL character"},
+        {"-Legend.Drag Halo 2147483647 0\n-View.Resize 2147483647 1\n-Markers.Click infoBossOffset -1\nShow.Commands",
+         "QuorvinBossCommand",
+         "script:1: passed over: argument 2 must lie between -10000 and 10000\n"
+         "script:2: passed over: argument 1 must lie between 1 and 10000\n"
+         "script:3: passed over: argument 2 must lie between 0 and"},
+        {"-Host.Set online true BoltConn\nShow.Commands", "QuorvinBossCommand", "only failRequests takes a kind"},
+    };
+    for (const auto& [script, shows, reason] : cases) {
+        EXPECT_TRUE(run(script)) << script;
+        EXPECT_THAT(output.str(), HasSubstr(shows)) << script;
+        EXPECT_THAT(errors.str(), HasSubstr(reason)) << script;
+        StandIn::Circumstances::get().failingRequests.reset();
+    }
+    for (const Json& feature : features())
+        EXPECT_NE(feature["type"], "Boss") << "a commit whose screw failed is undone";
+}
+
+TEST_F(Console, AReasonIsNotCutAtANul)
+{
+    Json description = enclosure();
+    description["colo\0ur"s] = "red";
+    EXPECT_THAT([&] { user.open(description); },
+                testing::ThrowsMessage<Refusal>(HasSubstr("colo\\0ur: there is no such")));
+}
+
+TEST_F(Console, InJsonAnInputGivesAllThatTheUserSees)
+{
+    ASSERT_TRUE(
+        run("Commands.Start QuorvinBossCommand\nInputs.Select infoBossSketchPoints Mounts/P1\n"
+            "Inputs.Set infoTabBar infoRibsTab\nInputs.Set infoRibsSide2 true\nInputs.Set infoRibs2Extent true\n"
+            "Commands.SetCyclicStateInput infoBossExtentStateInput 0 2 1 0\n"
+            "Show.Input infoBossExtentStateInput\nInputs.Set infoTabBar infoBossTab\nShow.Input infoBossFlipDirection",
+            StandIn::OutputFormat::Json));
+    std::vector<Json> answers;
+    std::istringstream lines(output.str());
+    for (std::string line; std::getline(lines, line);)
+        answers.push_back(Json::parse(line)["data"]);
+    ASSERT_EQ(answers.size(), 9);
+    EXPECT_EQ(answers[6]["value"], Json({0, 2, 1, 0}));
+    EXPECT_EQ(answers[6]["placement"]["kind"], "markers");
+    EXPECT_EQ(answers[6]["placement"]["points"].size(), 4);
+    const Json& flip = answers[8];
+    EXPECT_EQ(flip["tooltip"]["title"], "Flip");
+    EXPECT_EQ(flip["image"], "Flip");
+    EXPECT_EQ(flip["error"], nullptr);
+    EXPECT_EQ(flip["placement"], Json({{"kind", "direction"},
+                                       {"origin", {0.75, 1.0, 0.0}},
+                                       {"direction", {0.0, 0.0, 1.0}},
+                                       {"followsValue", false}}));
 }
 
 TEST_F(Console, APromptWithoutAnAnswerFailsItsLine)

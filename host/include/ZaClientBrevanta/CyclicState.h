@@ -39,6 +39,10 @@ class CyclicStateCommandInput : public Zu::CommandInput<std::vector<std::uint8_t
 
     CyclicStateCommandInput(Zu::CommandInputSet* set, Zu::InputId id, Zu::Info* info, Images states);
 
+    using CommandInput::value;
+    /// Refuses a state that the input does not have, and then keeps the states that it held.
+    void value(std::vector<std::uint8_t> states);
+
     std::size_t numberOfManipulators() const { return value().size(); }
     /// Null for a state that has no image.
     const Zs::ImageResource* manipulatorIconAt(std::size_t index) const;

@@ -93,11 +93,16 @@ private:
     Listener listener;
 };
 
+/// What a user calls a selection of that kind: "a face".
+std::string kindName(UniqueString selectionKind);
+
 /// Says what may be picked.
 class SelectionFilter {
 public:
     virtual ~SelectionFilter() = default;
     virtual bool accepts(const Selection& selection) const = 0;
+    /// What it accepts, as the user would say it: "a face".
+    virtual std::string takes() const = 0;
 };
 
 /// The filter of one kind of selection.
@@ -111,6 +116,7 @@ public:
     }
 
     bool accepts(const Selection& selection) const override { return query<Kind>(&selection) != nullptr; }
+    std::string takes() const override { return kindName(Kind::interfaceId()); }
 };
 
 } // namespace Zs

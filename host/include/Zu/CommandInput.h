@@ -81,7 +81,8 @@ using PresetValue = std::variant<std::monostate, bool, int, std::wstring, Zs::Pa
 
 /// What the user reads off an input.
 struct Reading {
-    std::variant<std::monostate, bool, int, double, std::wstring, std::vector<std::wstring>> value = {};
+    std::variant<std::monostate, bool, int, double, std::wstring, std::vector<std::wstring>, std::vector<int>> value =
+        {};
     std::wstring text = {};
     std::vector<std::wstring> itemKeys = {};
 };

@@ -12,6 +12,8 @@ public:
     void clear() { filters.clear(); }
     void replace(std::vector<const Zs::SelectionFilter*> newFilters) { filters = std::move(newFilters); }
     bool accepts(const Zs::Selection& selection) const override;
+    /// "a face or an edge"; "anything" without a filter.
+    std::string takes() const override;
 
 private:
     std::vector<const Zs::SelectionFilter*> filters;

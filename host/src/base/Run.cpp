@@ -25,6 +25,19 @@ Zs::Tally::Census& liveThings()
 
 namespace StandIn {
 
+namespace {
+
+std::string withVisibleNul(std::string text)
+{
+    for (std::size_t at = text.find('\0'); at != std::string::npos; at = text.find('\0', at))
+        text.replace(at, 1, "\\0");
+    return text;
+}
+
+} // namespace
+
+Refusal::Refusal(const std::string& reason) : runtime_error(withVisibleNul(reason)) {}
+
 Run::Run()
 {
     if (uiThread.exchange(std::this_thread::get_id()) != std::thread::id())

@@ -19,7 +19,8 @@ namespace StandIn {
 /// A gesture that no user could make, or a line or file that makes no sense.
 class Refusal : public std::runtime_error {
 public:
-    using runtime_error::runtime_error;
+    /// A NUL in the reason shows as `\0`, since `what()` ends at the first one.
+    explicit Refusal(const std::string& reason);
 };
 
 /// One start of the host, on the constructing thread. Everything that `runState` made ends with it, last made first,
@@ -57,12 +58,22 @@ struct Journal {
         std::vector<std::wstring> buttons = {};
     };
 
+    /// An execution of a request by `Zs::RequestProcessor`.
+    struct Execution {
+        std::string kind; ///< the request's class: "Za::RestRequest"
+        bool isPreview;
+        Zs::Status outcome;
+    };
+
     static Journal& get();
 
     void show(const Zs::Status& status);
 
     std::vector<Message> messages;
     std::vector<Zs::Analytics::ReportV2> usageReports;
+    /// The latest of those that no one has taken yet.
+    std::deque<Execution> executions;
+    static constexpr std::size_t keptExecutions = 1000;
     /// Calls into the host that leave no other trace: "ExtendedInfoLoader::load", ...
     std::vector<std::string> calls;
 };

@@ -51,14 +51,39 @@ constexpr LeafKind leafKinds[] = {
 /// The selections that someone holds, by their leaf.
 struct LiveSelections : std::map<const Object*, std::vector<PassiveRef<LogicalSelection>>> {};
 
+struct KindName {
+    UniqueString (*interfaceId)();
+    const char* name;
+};
+
+constexpr KindName kindNames[] = {
+    {BREP::BodySelection::interfaceId, "a body"},
+    {BREP::FaceSelection::interfaceId, "a face"},
+    {BREP::EdgeSelection::interfaceId, "an edge"},
+    {BREP::VertexSelection::interfaceId, "a vertex"},
+    {Comp::ComponentInstanceSelection::interfaceId, "an occurrence"},
+    {Geometry::SketchSelection::interfaceId, "a sketch"},
+    {Geometry::SketchPointSelection::interfaceId, "a sketch point"},
+    {Geometry::SketchCurveSelection::interfaceId, "a sketch line"},
+    {SKs::Geometry::ProfileSelection::interfaceId, "a profile"},
+    {Geometry::WorkPlaneSelection::interfaceId, "a work plane"},
+    {Geometry::WorkAxisSelection::interfaceId, "a work axis"},
+    {Geometry::WorkPointSelection::interfaceId, "a work point"},
+    {Za::FeatRuleDataSelection::interfaceId, "a rule"},
+    {Za::FeatureSelection::interfaceId, "a feature"},
+};
+
 class PredicateFilter : public SelectionFilter {
 public:
-    explicit PredicateFilter(bool (*predicate)(const Selection&)) : predicate(predicate) {}
+    PredicateFilter(bool (*predicate)(const Selection&), std::string kind) : predicate(predicate), kind(std::move(kind))
+    {}
 
     bool accepts(const Selection& selection) const override { return predicate(selection); }
+    std::string takes() const override { return kind; }
 
 private:
     bool (*predicate)(const Selection&);
+    std::string kind;
 };
 
 template <class Kind>
@@ -69,6 +94,16 @@ bool isOnSolid(const Selection& selection)
 }
 
 } // namespace
+
+std::string kindName(UniqueString selectionKind)
+{
+    const auto* known =
+        std::ranges::find_if(kindNames, [&](const KindName& each) { return each.interfaceId() == selectionKind; });
+    if (known != std::end(kindNames))
+        return known->name;
+    const std::string& name = selectionKind.name();
+    return "a " + name.substr(name.rfind(':') + 1);
+}
 
 StrongRef<LogicalSelection> LogicalSelection::make(const ObjectPath& wanted)
 {
@@ -203,19 +238,19 @@ const Hxl::Vertex* VertexSelection::vertex() const
 
 const SelectionFilter* BodySelectionFilter::solidBodies()
 {
-    static const PredicateFilter filter(isOnSolid<BodySelection>);
+    static const PredicateFilter filter(isOnSolid<BodySelection>, "a solid body");
     return &filter;
 }
 
 const SelectionFilter* FaceSelectionFilter::solidFaces()
 {
-    static const PredicateFilter filter(isOnSolid<FaceSelection>);
+    static const PredicateFilter filter(isOnSolid<FaceSelection>, "a face of a solid body");
     return &filter;
 }
 
 const SelectionFilter* FaceSelectionFilter::cylindricalFaces()
 {
-    static const PredicateFilter filter([](const Selection&) { return false; });
+    static const PredicateFilter filter([](const Selection&) { return false; }, "a cylindrical face");
     return &filter;
 }
 

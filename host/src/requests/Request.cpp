@@ -30,6 +30,10 @@ void RequestProcessor::processChangeRequest(Request* request, bool isPreview, St
     else
         request->onExecute(request->outcome);
     status.append(request->outcome);
+    auto& executions = StandIn::Journal::get().executions;
+    executions.push_back({request->getInterfaceId().name(), isPreview, request->outcome});
+    if (executions.size() > StandIn::Journal::keptExecutions)
+        executions.pop_front();
 }
 
 void BodyModificationRequest::clearBodies()

@@ -36,6 +36,16 @@ CyclicStateCommandInput::CyclicStateCommandInput(Zu::CommandInputSet* set, Zu::I
     defer([this] { CompanionClassFactoryForCyclicStateCommandInput::get()->createCompanions(*this); });
 }
 
+void CyclicStateCommandInput::value(std::vector<std::uint8_t> states)
+{
+    if (const auto beyond = std::ranges::find_if(states, [&](std::uint8_t state) { return state >= images.size(); });
+        beyond != states.end()) {
+        refuse("has no state " + std::to_string(*beyond) + ": it has " + std::to_string(images.size()) +
+               (images.size() == 1 ? " state" : " states") + ", counted from 0");
+    }
+    CommandInput::value(std::move(states));
+}
+
 const Zs::ImageResource* CyclicStateCommandInput::manipulatorIconAt(std::size_t index) const
 {
     return index < value().size() && value()[index] < images.size() ? images[value()[index]] : nullptr;
@@ -123,10 +133,13 @@ void CyclicStateCommandInput::clickMarker(std::size_t index)
 
 Zu::Reading CyclicStateCommandInput::read() const
 {
-    std::wstring states;
-    for (const int state : value())
-        states += (states.empty() ? L"" : L" ") + std::to_wstring(state);
-    return {states, states};
+    std::vector<int> states;
+    std::wstring text;
+    for (const int state : value()) {
+        states.push_back(state);
+        text += (text.empty() ? L"" : L" ") + std::to_wstring(state);
+    }
+    return {states, text};
 }
 
 } // namespace ZaClientBrevanta

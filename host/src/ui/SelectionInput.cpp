@@ -27,6 +27,21 @@ bool CompositeSelectionFilter::accepts(const Zs::Selection& selection) const
     return filters.empty() || std::ranges::any_of(filters, [&](const auto* each) { return each->accepts(selection); });
 }
 
+std::string CompositeSelectionFilter::takes() const
+{
+    if (filters.empty())
+        return "anything";
+    std::vector<std::string> kinds;
+    for (const Zs::SelectionFilter* filter : filters) {
+        if (std::ranges::count(kinds, filter->takes()) == 0)
+            kinds.push_back(filter->takes());
+    }
+    std::string text = kinds.front();
+    for (std::size_t i = 1; i < kinds.size(); ++i)
+        text += (i + 1 == kinds.size() ? " or " : ", ") + kinds[i];
+    return text;
+}
+
 SelectionMgrUIData* SelectionMgrUIData::make(SelectionCommandInput* input)
 {
     return &input->adornment;
@@ -155,7 +170,8 @@ void SelectionCommandInput::requirePickedBySelect(const Zs::Selection& selection
     if (!enabled())
         refuse("is disabled");
     if (!activeSelect(*this)->selectionCommandInput()->requiredFilter()->accepts(selection))
-        refuse("refuses " + nameOf(selection) + ": it is not of the right kind");
+        refuse("refuses " + nameOf(selection) + ": it takes " +
+               activeSelect(*this)->selectionCommandInput()->requiredFilter()->takes());
 }
 
 void SelectionCommandInput::pick(const Zs::StrongRef<Zs::Selection>& selection)
@@ -174,7 +190,7 @@ std::string SelectionCommandInput::offer(const Zs::StrongRef<Zs::Selection>& sel
     if (holds(*selection))
         return {};
     if (!filter.accepts(*selection))
-        return "it is not of the right kind";
+        return "it takes " + filter.takes();
     return admit(selection);
 }
 

@@ -110,7 +110,7 @@ struct Figures {
 
 void measureExtraction(const VoxelMesh& mesh, Figures& figures)
 {
-    std::vector<Trelium::MeshCoord> filledCells;
+    Za::ScratchList<Trelium::MeshCoord> filledCells;
     for (int round = 0; round < rounds; ++round) {
         Za::GfxData data;
         figures.surface.measure([&] { Za::extractSurfaceGfxData(mesh, data); });

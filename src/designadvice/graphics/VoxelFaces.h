@@ -9,9 +9,10 @@
 #include <array>
 #include <bit>
 
-/// A set of voxels is drawn as those of their faces that no other voxel of the set covers. One pass finds each voxel's
-/// mask, a prefix sum gives it a slice of the lists, and a second pass fills the slices; so the passes need no lock,
-/// and give the same on any number of threads. What they do for each voxel is inline.
+/// A set of voxels is drawn as those of their faces that no other voxel of the set covers. One parallel pass finds each
+/// voxel's mask and counts the quads of each chunk of voxels, a prefix sum over the chunks gives each chunk its first
+/// quad, and a second parallel pass gives each voxel its offset and fills its slice of the lists. So the passes need no
+/// lock, and give the same on any number of threads. What they do for each voxel is inline.
 namespace Za {
 
 constexpr float centimetresPerMetre = 100;
@@ -128,8 +129,10 @@ void extractVoxelQuads(std::size_t count, std::size_t chunkSize, VertexValues va
         auto quad = std::uint32_t(firstQuad);
         forEachVoxel(begin, end, [&](std::size_t voxel, Trelium::MeshCoord cell) {
             const FaceMask mask = data.masks[voxel];
+            // The offset is stored last: its store might alias a list of cells, and would have every voxel's cell
+            // loaded, not only those with quads.
             if (mask != FaceMask::AllCovered)
-                addQuads(mask, quad, cell); // first, so that a cell that is not needed is not read
+                addQuads(mask, quad, cell);
             data.quadOffsets[voxel] = quad;
             quad += voxelFaceCounts[std::size_t(mask)];
         });

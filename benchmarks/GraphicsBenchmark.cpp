@@ -9,6 +9,7 @@
 #include "base/Run.h"
 
 #include <tbb/info.h>
+#include <tbb/parallel_for.h>
 
 #include <malloc.h>
 
@@ -74,6 +75,27 @@ std::size_t bytesIn(const Za::GfxData& data)
     return bytesOf(data.masks, data.quadOffsets, data.positions, data.normals, data.values, data.indices);
 }
 
+/// Fills `bytes` from `block` with a slice on each thread, as an extraction writes its lists.
+void fillOnAllThreads(char* block, std::size_t bytes)
+{
+    constexpr std::size_t slice = 64 << 10;
+    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, bytes, slice), [&](const auto& range) {
+        explicit_bzero(block + range.begin(), range.size()); // a fill that cannot be optimised away
+    });
+}
+
+/// Allocates and fills `bytes` of fresh memory, as an extraction into empty lists writes them. The caller frees it, as
+/// the lists are freed only after the extraction.
+std::unique_ptr<char[]> allocateAndFill(std::size_t bytes, bool onAllThreads)
+{
+    auto block = std::make_unique_for_overwrite<char[]>(bytes);
+    if (onAllThreads)
+        fillOnAllThreads(block.get(), bytes);
+    else
+        explicit_bzero(block.get(), bytes);
+    return block;
+}
+
 /// The upper handle stays at the top, while the lower one is dragged up through the ribs and the walls.
 Za::Band dragStep(int round)
 {
@@ -102,31 +124,36 @@ struct ProblemFigures {
 };
 
 struct Figures {
-    std::size_t filledCells = 0, quads = 0, surfaceBytes = 0, listBytes = 0, problemVoxels = 0;
+    std::uint32_t cellsPerSide = 0;
+    std::size_t filledCells = 0, quads = 0, surfaceBytes = 0, cappingBytes = 0, listBytes = 0, problemVoxels = 0;
     double peakBytes = 0;
-    Timings fill, surface, capping, widestCapping, showPlot, dragPlot;
+    Timings fill, oneThreadFill, surface, capping, cappingFill, widestCapping, widestCappingFill, showPlot, dragPlot;
     ProblemFigures oneRegion, manyRegions;
 };
 
 void measureExtraction(const VoxelMesh& mesh, Figures& figures)
 {
-    std::vector<Trelium::MeshCoord> filledCells;
+    Za::ScratchList<Trelium::MeshCoord> filledCells;
+    std::vector<char> touched; // as the lists of a capping rebuild, which a drag step reuses
     for (int round = 0; round < rounds; ++round) {
         Za::GfxData data;
         figures.surface.measure([&] { Za::extractSurfaceGfxData(mesh, data); });
         figures.quads = data.indices.size() / 6;
         figures.surfaceBytes = bytesIn(data);
-
-        std::unique_ptr<char[]> block;
-        figures.fill.measure([&] {
-            block = std::make_unique_for_overwrite<char[]>(figures.surfaceBytes);
-            explicit_bzero(block.get(), figures.surfaceBytes); // a fill that cannot be optimised away
-        });
+        std::unique_ptr<char[]> filled;
+        figures.fill.measure([&] { filled = allocateAndFill(figures.surfaceBytes, /*onAllThreads=*/true); });
+        filled.reset();
+        figures.oneThreadFill.measure([&] { filled = allocateAndFill(figures.surfaceBytes, /*onAllThreads=*/false); });
+        filled.reset();
 
         constexpr Za::Band everything{0, 1};
         Za::extractCappingSurfaceGfxData(mesh, everything, filledCells, data); // as when the plot is first shown
+        touched.resize(std::max(touched.size(), bytesIn(data)));
         figures.capping.measure([&] { Za::extractCappingSurfaceGfxData(mesh, dragStep(round), filledCells, data); });
+        figures.cappingBytes = bytesIn(data);
+        figures.cappingFill.measure([&] { fillOnAllThreads(touched.data(), figures.cappingBytes); });
         figures.widestCapping.measure([&] { Za::extractCappingSurfaceGfxData(mesh, everything, filledCells, data); });
+        figures.widestCappingFill.measure([&] { fillOnAllThreads(touched.data(), bytesIn(data)); });
     }
     figures.filledCells = filledCells.size();
     figures.listBytes = figures.surfaceBytes + bytesOf(filledCells);
@@ -186,6 +213,7 @@ Figures measure(std::uint32_t cellsPerSide)
 {
     const auto mesh = ribbedHousing(cellsPerSide);
     Figures figures;
+    figures.cellsPerSide = cellsPerSide;
     measureExtraction(*mesh, figures);
     measurePlot(mesh, figures);
     figures.oneRegion = measureProblems(mesh, 1, figures);
@@ -193,36 +221,70 @@ Figures measure(std::uint32_t cellsPerSide)
     return figures;
 }
 
-void print(const Figures& small, const Figures& large)
+/// A column for each grid. The targets hold for the larger grids, where the cost of memory outweighs the rest.
+void print(const std::vector<Figures>& grids)
 {
     using Figure = std::function<double(const Figures&)>;
-    const auto row = [&](const char* name, int decimals, const Figure& figure) {
-        std::printf("| %s | %.*f | %.*f |\n", name, decimals, figure(small), decimals, figure(large));
+    const auto heading = [&](const std::string& first, const std::string& second) {
+        std::printf("| %s |%s", first.c_str(), second.c_str());
+        for (const Figures& grid : grids)
+            std::printf(" %u³ |", grid.cellsPerSide);
+        std::printf("\n|---|%s", second.empty() ? "" : "---|");
+        for (std::size_t column = 0; column < grids.size(); ++column)
+            std::printf("---|");
+        std::printf("\n");
     };
-    const auto verdict = [](double ratio, double target) { return ratio <= target ? "met" : "MISSED"; };
+    constexpr std::uint32_t smallestTargeted = 256;
     const auto ratioRow = [&](const char* name, double target, const Figure& ratio) {
-        std::printf("| %s | %.2f | %.2f, %s | %.2f, %s |\n", name, target, ratio(small), verdict(ratio(small), target),
-                    ratio(large), verdict(ratio(large), target));
+        std::printf("| %s | %.2f |", name, target);
+        for (const Figures& grid : grids) {
+            const char* verdict = grid.cellsPerSide < smallestTargeted ? ""
+                                  : ratio(grid) <= target              ? ", met"
+                                                                       : ", MISSED";
+            std::printf(" %.2f%s |", ratio(grid), verdict);
+        }
+        std::printf("\n");
+    };
+    const auto row = [&](const char* name, int decimals, const Figure& figure) {
+        std::printf("| %s |", name);
+        for (const Figures& grid : grids)
+            std::printf(" %.*f |", decimals, figure(grid));
+        std::printf("\n");
     };
 
-    std::printf("| ratio | at most | 128³ | 256³ |\n|---|---|---|---|\n");
-    ratioRow("surface extraction to one thread's allocating and filling", 1.0,
+    heading("ratio", " at most |");
+    ratioRow("surface extraction to all threads' allocating and filling", 2.0,
              [](auto& f) { return f.surface.median() / f.fill.median(); });
-    ratioRow("capping rebuild to surface extraction", 0.25,
-             [](auto& f) { return f.capping.median() / f.surface.median(); });
-    ratioRow("the same with every cell in the band", 0.25,
-             [](auto& f) { return f.widestCapping.median() / f.surface.median(); });
+    ratioRow("capping rebuild to all threads' filling", 2.0,
+             [](auto& f) { return f.capping.median() / f.cappingFill.median(); });
+    ratioRow("the same with every cell in the band", 2.0,
+             [](auto& f) { return f.widestCapping.median() / f.widestCappingFill.median(); });
     ratioRow("peak memory to the lists", 1.2, [](auto& f) { return f.peakBytes / double(f.listBytes); });
-    const double growth = large.surface.median() / small.surface.median();
-    std::printf("| surface extraction, 256³ to 128³ | 10 | | %.2f, %s |\n", growth, verdict(growth, 10));
+    constexpr double growthTarget = 8.5;
+    for (std::size_t larger = 1; larger < grids.size(); ++larger) {
+        const Figures &from = grids[larger - 1], &to = grids[larger];
+        // As if the side had doubled: the cells grow 8 times for each doubling.
+        const double doublings = std::log2(double(to.cellsPerSide) / from.cellsPerSide);
+        const double growth = std::pow(to.surface.median() / from.surface.median(), 1 / doublings);
+        std::printf("| surface extraction, growth for each doubling from %u³ to %u³ | %.1f | %.2f, %s |\n",
+                    from.cellsPerSide, to.cellsPerSide, growthTarget, growth,
+                    growth <= growthTarget ? "met" : "MISSED");
+    }
 
-    std::printf("\n| on %d threads | 128³ | 256³ |\n|---|---|---|\n", tbb::info::default_concurrency());
+    std::printf("\n");
+    heading("on " + std::to_string(tbb::info::default_concurrency()) + " threads", "");
     row("filled cells", 0, [](auto& f) { return f.filledCells; });
     row("quads of the surface", 0, [](auto& f) { return f.quads; });
     row("written by the surface extraction, MB", 1, [](auto& f) { return f.surfaceBytes / megabyte; });
-    row("allocating and filling as much, ms", 1, [](auto& f) { return f.fill.median(); });
+    row("all threads allocating and filling as much, ms", 1, [](auto& f) { return f.fill.median(); });
+    row("one thread allocating and filling as much, ms", 1, [](auto& f) { return f.oneThreadFill.median(); });
     row("surface extraction, ms", 1, [](auto& f) { return f.surface.median(); });
+    row("surface extraction to one thread's allocating and filling", 2,
+        [](auto& f) { return f.surface.median() / f.oneThreadFill.median(); });
+    row("written by the last capping rebuild, MB", 1, [](auto& f) { return f.cappingBytes / megabyte; });
+    row("all threads filling as much, ms", 1, [](auto& f) { return f.cappingFill.median(); });
     row("capping rebuild, ms", 1, [](auto& f) { return f.capping.median(); });
+    row("capping rebuild with every cell in the band, ms", 1, [](auto& f) { return f.widestCapping.median(); });
     row("showing the plot, with the host's copies, ms", 1, [](auto& f) { return f.showPlot.median(); });
     row("a drag step on the plot, with the host's copy, ms", 1, [](auto& f) { return f.dragPlot.median(); });
     row("problem voxels", 0, [](auto& f) { return f.problemVoxels; });
@@ -235,13 +297,21 @@ void print(const Figures& small, const Figures& large)
 
 } // namespace
 
-int main()
+/// Measures the grids of the sides given, by default those of the figures.
+int main(int argc, char** argv)
 {
     // Large blocks always come fresh from the system, as a plot's first lists do. Left to itself the allocator would
     // recycle those of earlier rounds, for some sizes and not for others.
     constexpr int largeBlock = 128 << 10;
     mallopt(M_MMAP_THRESHOLD, largeBlock);
 
-    const Figures small = measure(128);
-    print(small, measure(256));
+    std::vector<std::uint32_t> sides{128, 256, 384};
+    if (argc > 1)
+        sides.clear();
+    for (int arg = 1; arg < argc; ++arg)
+        sides.push_back(std::uint32_t(std::stoul(argv[arg])));
+    std::vector<Figures> grids;
+    for (const std::uint32_t cellsPerSide : sides)
+        grids.push_back(measure(cellsPerSide));
+    print(grids);
 }

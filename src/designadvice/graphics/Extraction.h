@@ -33,7 +33,7 @@ void extractSurfaceGfxData(const Trelium::VoxelMesh& mesh, GfxData& data);
 
 /// The same for the cells within `band`. An empty `filledCells` is filled first, and spares later calls the grid.
 void extractCappingSurfaceGfxData(const Trelium::VoxelMesh& mesh, Band band,
-                                  std::vector<Trelium::MeshCoord>& filledCells, GfxData& data);
+                                  ScratchList<Trelium::MeshCoord>& filledCells, GfxData& data);
 
 /// Empty without a vertex.
 Zs::BBox boxAround(std::span<const float> positions);

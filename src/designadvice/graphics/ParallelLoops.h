@@ -1,15 +1,16 @@
 #pragma once
 
-#include <Trelium/VoxelMesh.h>
-
-#include <tbb/blocked_range3d.h>
+#include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
 
 /// The loops return when every call has. Each chunk is one flattened function, so no call is left in an inner loop.
 namespace Za {
 
 using IndexRange = tbb::blocked_range<std::size_t>;
-using CellBlock = tbb::blocked_range3d<std::uint32_t>;
 
 template <class Visit>
 [[gnu::flatten]] void visitRange(const IndexRange range, const Visit visit)
@@ -19,29 +20,44 @@ template <class Visit>
 }
 
 template <class Visit>
-[[gnu::flatten]] void visitBlock(const Trelium::VoxelMesh& mesh, const CellBlock block, const Visit visit)
-{
-    for (std::uint32_t x = block.pages().begin(); x != block.pages().end(); ++x) {
-        for (std::uint32_t y = block.rows().begin(); y != block.rows().end(); ++y) {
-            const std::size_t column = mesh.index({x, y, 0});
-            for (std::uint32_t z = block.cols().begin(); z != block.cols().end(); ++z)
-                visit(column + z, Trelium::MeshCoord{x, y, z});
-        }
-    }
-}
-
-template <class Visit>
 void forEachIndex(std::size_t count, std::size_t grain, const Visit& visit)
 {
     tbb::parallel_for(IndexRange(0, count, grain), [&](const IndexRange& range) { visitRange(range, visit); });
 }
 
-/// Gives `visit` each cell's index and coordinate.
+/// Calls `visit(begin, end, chunk)` for the chunks of `chunkSize` consecutive indices below `count`, the last one
+/// shorter. The chunks are the same on any number of threads.
 template <class Visit>
-void forEachCell(const Trelium::VoxelMesh& mesh, std::size_t grain, const Visit& visit)
+[[gnu::flatten]] void visitChunks(const IndexRange chunks, std::size_t count, std::size_t chunkSize, const Visit visit)
 {
-    const CellBlock grid(0, mesh.cellsX(), grain, 0, mesh.cellsY(), grain, 0, mesh.cellsZ(), grain);
-    tbb::parallel_for(grid, [&](const CellBlock& block) { visitBlock(mesh, block, visit); });
+    for (std::size_t chunk = chunks.begin(); chunk != chunks.end(); ++chunk)
+        visit(chunk * chunkSize, std::min(count, (chunk + 1) * chunkSize), chunk);
+}
+
+/// Lets each chunk of `count` indices write a slice of a list, with a slice's length known only once the chunk has been
+/// worked through. `measure(begin, end)` answers a chunk's length, `allocate(total)` sizes the list, and
+/// `fill(begin, end, first)` writes a chunk's slice from `first`, the sum of the lengths of the chunks before it. The
+/// chunks are measured in one parallel pass and filled in a second, so that each slice is first touched by the thread
+/// that fills it, and the slices are the same on any number of threads. Answers the total.
+template <class Measure, class Allocate, class Fill>
+std::size_t fillInSlices(std::size_t count, std::size_t chunkSize, const Measure& measure, const Allocate& allocate,
+                         const Fill& fill)
+{
+    const std::size_t chunkCount = (count + chunkSize - 1) / chunkSize;
+    std::vector<std::size_t> firsts(chunkCount + 1); // each chunk's length at first, behind a leading 0
+    const IndexRange chunks(0, chunkCount);
+    tbb::parallel_for(chunks, [&](const IndexRange& range) {
+        visitChunks(range, count, chunkSize, [&](std::size_t begin, std::size_t end, std::size_t chunk) {
+            firsts[chunk + 1] = measure(begin, end);
+        });
+    });
+    std::inclusive_scan(firsts.begin(), firsts.end(), firsts.begin());
+    allocate(firsts.back());
+    tbb::parallel_for(chunks, [&](const IndexRange& range) {
+        visitChunks(range, count, chunkSize,
+                    [&](std::size_t begin, std::size_t end, std::size_t chunk) { fill(begin, end, firsts[chunk]); });
+    });
+    return firsts.back();
 }
 
 } // namespace Za

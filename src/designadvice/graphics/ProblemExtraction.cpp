@@ -1,6 +1,5 @@
 #include "Extraction.h"
 
-#include "ParallelLoops.h"
 #include "VoxelFaces.h"
 
 #include <numeric>
@@ -13,34 +12,34 @@ using Trelium::MouldResultsExt;
 void extractVoxelsGfxData(const MouldResultsExt& results, const MouldResultsExt::EntityGroup& group,
                           const std::optional<Band>& filter, GfxData& data)
 {
-    constexpr std::size_t grain = 1;
+    // A region's voxels lie scattered over the grid, and regions are drawn in parallel too.
+    constexpr std::size_t voxelsPerChunk = 1 << 10;
     const Trelium::VoxelMesh& mesh = *group.voxelMesh;
     const VoxelGrid grid(mesh);
-    const std::size_t count = group.elements.size();
-    const auto cellOf = [&](std::size_t voxel) { return mesh.coordinate(group.elements[voxel].index); };
+    const auto regionVoxels = [&](std::size_t begin, std::size_t end, const auto& visit) {
+        for (std::size_t voxel = begin; voxel != end; ++voxel)
+            visit(voxel, mesh.coordinate(group.elements[voxel].index));
+    };
     const auto hasProblem = [&, type = group.problemType](MeshCoord cell) {
         return results.isVoxelWithProblem(mesh.index(cell), type);
     };
+    const auto addQuads = [&](FaceMask mask, std::size_t firstQuad, MeshCoord cell) {
+        addVoxelFaceQuads(grid, mask, firstQuad, cell, data);
+    };
+    const auto extract = [&](const auto& maskOf) {
+        extractVoxelQuads(group.elements.size(), voxelsPerChunk, VertexValues::None, regionVoxels, maskOf, addQuads,
+                          data);
+    };
 
     data.box = grid.box;
-    data.masks.resizeForOverwrite(count);
     if (filter) {
         const auto isShown = [&, band = *filter](MeshCoord cell) {
-            return hasProblem(cell) && isValueInBand(mesh, cell, band.lower, band.upper);
+            return hasProblem(cell) & isValueInBand(mesh, cell, band.lower, band.upper);
         };
-        forEachIndex(count, grain,
-                     [&](std::size_t voxel) { data.masks[voxel] = maskInSet(mesh, cellOf(voxel), isShown); });
+        extract([&](MeshCoord cell) { return maskInSet(mesh, cell, isShown); });
     } else {
-        forEachIndex(count, grain,
-                     [&](std::size_t voxel) { data.masks[voxel] = coveredFaces(mesh, cellOf(voxel), hasProblem); });
+        extract([&](MeshCoord cell) { return coveredFaces(mesh, cell, hasProblem); });
     }
-
-    if (!prepareQuads(VertexValues::None, data))
-        return;
-    forEachIndex(count, grain, [&](std::size_t voxel) {
-        if (data.masks[voxel] != FaceMask::AllCovered)
-            addVoxelFaceQuads(grid, voxel, cellOf(voxel), data);
-    });
 }
 
 void extractTrianglesGfxData(const MouldResultsExt& results, const MouldResultsExt::EntityGroup& group, GfxData& data)

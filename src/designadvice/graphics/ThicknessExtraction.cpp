@@ -1,6 +1,5 @@
 #include "Extraction.h"
 
-#include "ParallelLoops.h"
 #include "VoxelFaces.h"
 
 namespace Za {
@@ -10,64 +9,89 @@ using Trelium::VoxelMesh;
 
 namespace {
 
-/// Draws the cells that pass `isMember`, out of the `count` that `forEachVoxel` visits in parallel.
-template <class Loop, class Test>
-void extractThickness(const VoxelMesh& mesh, std::size_t count, const Loop& forEachVoxel, const Test& isMember,
-                      GfxData& data)
+/// Enough for a chunk to be worth handing to a thread, and few enough for a grid's chunks to spread evenly over them.
+constexpr std::size_t gridCellsPerChunk = 1 << 14;
+/// Filled cells have more faces to write than the cells of a grid on average.
+constexpr std::size_t listedCellsPerChunk = 1 << 12;
+
+/// Gives `visit` the index and coordinate of each cell of the grid from index `begin` to `end`.
+template <class Visit>
+void visitCells(const VoxelMesh& mesh, std::size_t begin, std::size_t end, const Visit& visit)
+{
+    MeshCoord cell = mesh.coordinate(std::uint32_t(begin));
+    for (std::size_t index = begin; index != end;) {
+        const std::size_t columnEnd = std::min(end, index + (mesh.cellsZ() - cell.Z));
+        for (; index != columnEnd; ++index, ++cell.Z)
+            visit(index, cell);
+        cell.Z = 0;
+        if (++cell.Y == mesh.cellsY()) {
+            cell.Y = 0;
+            ++cell.X;
+        }
+    }
+}
+
+/// Draws the cells that pass `isMember`, out of the `count` that `forEachVoxel` walks.
+template <class Walk, class Test>
+void extractThickness(const VoxelMesh& mesh, std::size_t count, std::size_t chunkSize, const Walk& forEachVoxel,
+                      const Test& isMember, GfxData& data)
 {
     const VoxelGrid grid(mesh);
     data.box = grid.box;
-    data.masks.resizeForOverwrite(count);
-    forEachVoxel([&](std::size_t voxel, MeshCoord cell) { data.masks[voxel] = maskInSet(mesh, cell, isMember); });
-
-    if (!prepareQuads(VertexValues::Thickness, data))
-        return;
-    forEachVoxel([&](std::size_t voxel, MeshCoord cell) {
-        if (data.masks[voxel] == FaceMask::AllCovered)
-            return;
-        addVoxelFaceQuads(grid, voxel, cell, data);
-        std::fill(data.values.data() + cornersPerQuad * data.quadOffsets[voxel],
-                  data.values.data() + cornersPerQuad * data.quadOffsets[voxel + 1], mesh.value(cell));
-    });
+    extractVoxelQuads(
+        count, chunkSize, VertexValues::Thickness, forEachVoxel,
+        [&](MeshCoord cell) { return maskInSet(mesh, cell, isMember); },
+        [&](FaceMask mask, std::size_t firstQuad, MeshCoord cell) {
+            addVoxelFaceQuads(grid, mask, firstQuad, cell, data);
+            std::fill_n(data.values.data() + cornersPerQuad * firstQuad,
+                        cornersPerQuad * voxelFaceCounts[std::size_t(mask)], mesh.value(cell));
+        },
+        data);
 }
 
-std::vector<MeshCoord> listFilledCells(const VoxelMesh& mesh)
+/// In the order of their indices.
+void listFilledCells(const VoxelMesh& mesh, ScratchList<MeshCoord>& cells)
 {
-    std::vector<MeshCoord> cells;
-    cells.reserve(mesh.surfaceCellCount() + mesh.interiorCellCount());
-    for (std::uint32_t x = 0; x < mesh.cellsX(); ++x) {
-        for (std::uint32_t y = 0; y < mesh.cellsY(); ++y) {
-            for (std::uint32_t z = 0; z < mesh.cellsZ(); ++z) {
-                if (isSolidVoxel(mesh, {x, y, z}))
-                    cells.push_back({x, y, z});
-            }
-        }
-    }
-    return cells;
+    const auto filledIn = [&](std::size_t begin, std::size_t end) {
+        std::size_t filled = 0;
+        visitCells(mesh, begin, end, [&](std::size_t, MeshCoord cell) { filled += isSolidVoxel(mesh, cell) ? 1 : 0; });
+        return filled;
+    };
+    const auto listFrom = [&](std::size_t begin, std::size_t end, std::size_t first) {
+        MeshCoord* listed = cells.data() + first;
+        visitCells(mesh, begin, end, [&](std::size_t, MeshCoord cell) {
+            if (isSolidVoxel(mesh, cell))
+                *listed++ = cell;
+        });
+    };
+    fillInSlices(
+        mesh.cellCount(), gridCellsPerChunk, filledIn, [&](std::size_t total) { cells.resizeForOverwrite(total); },
+        listFrom);
 }
 
 } // namespace
 
 void extractSurfaceGfxData(const VoxelMesh& mesh, GfxData& data)
 {
-    constexpr std::size_t grain = 16;
-    const auto wholeGrid = [&](const auto& visit) { forEachCell(mesh, grain, visit); };
+    const auto wholeGrid = [&](std::size_t begin, std::size_t end, const auto& visit) {
+        visitCells(mesh, begin, end, visit);
+    };
     const auto isFilled = [&](MeshCoord cell) { return isSolidVoxel(mesh, cell); };
-    extractThickness(mesh, mesh.cellCount(), wholeGrid, isFilled, data);
+    extractThickness(mesh, mesh.cellCount(), gridCellsPerChunk, wholeGrid, isFilled, data);
 }
 
-void extractCappingSurfaceGfxData(const VoxelMesh& mesh, Band band, std::vector<MeshCoord>& filledCells, GfxData& data)
+void extractCappingSurfaceGfxData(const VoxelMesh& mesh, Band band, ScratchList<MeshCoord>& filledCells, GfxData& data)
 {
     if (filledCells.empty())
-        filledCells = listFilledCells(mesh);
+        listFilledCells(mesh, filledCells);
 
-    constexpr std::size_t grain = 4096;
-    const auto listedCells = [&](const auto& visit) {
-        forEachIndex(filledCells.size(), grain, [&](std::size_t voxel) { visit(voxel, filledCells[voxel]); });
+    const auto listedCells = [&](std::size_t begin, std::size_t end, const auto& visit) {
+        for (std::size_t voxel = begin; voxel != end; ++voxel)
+            visit(voxel, filledCells[voxel]);
     };
     // Neighbours too are tested by their value alone; an empty cell's lies in no band.
     const auto isInBand = [&mesh, band](MeshCoord cell) { return isValueInBand(mesh, cell, band.lower, band.upper); };
-    extractThickness(mesh, filledCells.size(), listedCells, isInBand, data);
+    extractThickness(mesh, filledCells.size(), listedCellsPerChunk, listedCells, isInBand, data);
 }
 
 } // namespace Za

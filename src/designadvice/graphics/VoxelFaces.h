@@ -1,15 +1,18 @@
 #pragma once
 
 #include "GfxData.h"
+#include "ParallelLoops.h"
 
 #include <Trelium/VoxelMesh.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 
-/// A set of voxels is drawn as those of their faces that no other voxel of the set covers. One pass finds each voxel's
-/// mask, a prefix sum gives it a slice of the lists, and a second pass fills the slices; so the passes need no lock,
-/// and give the same on any number of threads. What they do for each voxel is inline.
+/// A set of voxels is drawn as those of their faces that no other voxel of the set covers. One parallel pass finds each
+/// voxel's mask and counts the quads of each chunk of voxels, a prefix sum over the chunks gives each chunk its first
+/// quad, and a second parallel pass gives each voxel its offset and fills its slice of the lists. So the passes need no
+/// lock, and give the same on any number of threads. What they do for each voxel is inline.
 namespace Za {
 
 constexpr float centimetresPerMetre = 100;
@@ -71,20 +74,25 @@ inline bool isSolidVoxel(const Trelium::VoxelMesh& mesh, Trelium::MeshCoord cell
 }
 
 /// From `lower` to `upper`, both included. When `upper` is not the greater, what lies between them is left out instead.
+/// The comparisons are joined without a branch, since whether a cell is in the band is hard to predict.
 inline bool isValueInBand(const Trelium::VoxelMesh& mesh, Trelium::MeshCoord cell, float lower, float upper)
 {
     const float value = mesh.value(cell);
-    return upper > lower ? lower <= value && value <= upper : value >= lower || value <= upper;
+    return upper > lower ? (lower <= value) & (value <= upper) : (value >= lower) | (value <= upper);
 }
 
-/// The faces of a cell whose neighbour `covers`. A neighbour outside the grid is not asked, and covers nothing.
+/// The faces of a cell whose neighbour `covers`. A neighbour outside the grid covers nothing; the cell itself is asked
+/// in its place, so that every neighbour is asked and no branch depends on the answers.
 template <class Test>
 FaceMask coveredFaces(const Trelium::VoxelMesh& mesh, Trelium::MeshCoord cell, const Test& covers)
 {
     const auto [x, y, z] = cell;
-    return FaceMask((x > 0 && covers({x - 1, y, z})) << 0 | (x + 1 < mesh.cellsX() && covers({x + 1, y, z})) << 1 |
-                    (y > 0 && covers({x, y - 1, z})) << 2 | (y + 1 < mesh.cellsY() && covers({x, y + 1, z})) << 3 |
-                    (z > 0 && covers({x, y, z - 1})) << 4 | (z + 1 < mesh.cellsZ() && covers({x, y, z + 1})) << 5);
+    const std::uint32_t lastX = mesh.cellsX() - 1, lastY = mesh.cellsY() - 1, lastZ = mesh.cellsZ() - 1;
+    const auto below = [](std::uint32_t at) { return std::max(at, 1U) - 1; };
+    const auto above = [](std::uint32_t at, std::uint32_t last) { return std::min(at + 1, last); };
+    return FaceMask(((x > 0) & covers({below(x), y, z})) << 0 | ((x < lastX) & covers({above(x, lastX), y, z})) << 1 |
+                    ((y > 0) & covers({x, below(y), z})) << 2 | ((y < lastY) & covers({x, above(y, lastY), z})) << 3 |
+                    ((z > 0) & covers({x, y, below(z)})) << 4 | ((z < lastZ) & covers({x, y, above(z, lastZ)})) << 5);
 }
 
 /// The mask of a cell in the set of those that pass `isMember`.
@@ -94,18 +102,49 @@ FaceMask maskInSet(const Trelium::VoxelMesh& mesh, Trelium::MeshCoord cell, cons
     return isMember(cell) ? coveredFaces(mesh, cell, isMember) : FaceMask::AllCovered;
 }
 
-/// Answers whether any face is exposed.
-bool computeQuadOffsets(const ScratchList<FaceMask>& masks, ScratchList<std::uint32_t>& quadOffsets);
-
 enum class VertexValues { None, Thickness };
 
 void resizeQuadBuffers(std::size_t quadCount, VertexValues values, GfxData& data);
 
-/// The step between the passes: from the masks to lists of the right size. Answers whether there is a quad to write.
-bool prepareQuads(VertexValues values, GfxData& data);
+/// Draws `count` voxels in two parallel passes over chunks of `chunkSize` voxels. `forEachVoxel(begin, end, visit)`
+/// calls `visit(voxel, cell)` for the entries from `begin` to `end` in order; `maskOf(cell)` gives a voxel's mask in
+/// the first pass, and `addQuads(mask, firstQuad, cell)` writes the quads of a voxel with an exposed face in the
+/// second. The first pass also counts each chunk's quads, so the second can give each voxel its offset as it goes.
+template <class Walk, class MaskOf, class AddQuads>
+void extractVoxelQuads(std::size_t count, std::size_t chunkSize, VertexValues values, const Walk& forEachVoxel,
+                       const MaskOf& maskOf, const AddQuads& addQuads, GfxData& data)
+{
+    data.masks.resizeForOverwrite(count);
+    data.quadOffsets.resizeForOverwrite(count + 1);
+    const auto maskChunk = [&](std::size_t begin, std::size_t end) {
+        std::size_t quads = 0;
+        forEachVoxel(begin, end, [&](std::size_t voxel, Trelium::MeshCoord cell) {
+            const FaceMask mask = maskOf(cell);
+            data.masks[voxel] = mask;
+            quads += voxelFaceCounts[std::size_t(mask)];
+        });
+        return quads;
+    };
+    const auto fillChunk = [&](std::size_t begin, std::size_t end, std::size_t firstQuad) {
+        auto quad = std::uint32_t(firstQuad);
+        forEachVoxel(begin, end, [&](std::size_t voxel, Trelium::MeshCoord cell) {
+            const FaceMask mask = data.masks[voxel];
+            // The offset is stored last: its store might alias a list of cells, and would have every voxel's cell
+            // loaded, not only those with quads.
+            if (mask != FaceMask::AllCovered)
+                addQuads(mask, quad, cell);
+            data.quadOffsets[voxel] = quad;
+            quad += voxelFaceCounts[std::size_t(mask)];
+        });
+    };
+    const std::size_t quads = fillInSlices(
+        count, chunkSize, maskChunk, [&](std::size_t total) { resizeQuadBuffers(total, values, data); }, fillChunk);
+    data.quadOffsets[count] = std::uint32_t(quads);
+}
 
-/// Writes the positions, normals and indices of the voxel that has entry `voxel` in the masks and offsets.
-inline void addVoxelFaceQuads(const VoxelGrid& grid, std::size_t voxel, Trelium::MeshCoord cell, GfxData& data)
+/// Writes the positions, normals and indices of the exposed faces of the voxel at `cell`, from quad `firstQuad` on.
+inline void addVoxelFaceQuads(const VoxelGrid& grid, FaceMask voxelMask, std::size_t firstQuad, Trelium::MeshCoord cell,
+                              GfxData& data)
 {
     const auto sides = [&](int axis, std::uint32_t at) {
         return std::array{grid.origin[axis] + float(at) * grid.cellSize[axis],
@@ -113,8 +152,7 @@ inline void addVoxelFaceQuads(const VoxelGrid& grid, std::size_t voxel, Trelium:
     };
     const std::array planes{sides(0, cell.X), sides(1, cell.Y), sides(2, cell.Z)};
 
-    const auto mask = std::size_t(data.masks[voxel]);
-    const std::size_t firstQuad = data.quadOffsets[voxel];
+    const auto mask = std::size_t(voxelMask);
     auto vertex = std::uint32_t(firstQuad * cornersPerQuad);
     float* position = data.positions.data() + 3 * std::size_t(vertex);
     float* normal = data.normals.data() + 3 * std::size_t(vertex);
@@ -127,7 +165,9 @@ inline void addVoxelFaceQuads(const VoxelGrid& grid, std::size_t voxel, Trelium:
             *position++ = planes[0][x];
             *position++ = planes[1][y];
             *position++ = planes[2][z];
-            normal = std::ranges::copy(voxelFaceNormals[face], normal).out;
+            *normal++ = voxelFaceNormals[face][0];
+            *normal++ = voxelFaceNormals[face][1];
+            *normal++ = voxelFaceNormals[face][2];
         }
 #pragma GCC unroll 6
         for (const std::uint8_t corner : voxelQuadIndices)

@@ -133,7 +133,7 @@ TEST(Extraction, AgreesWithBruteForceOnRandomGrids)
         expectSurfaceOf(cellsWhere(*mesh, hasProblem), *mesh, data);
         EXPECT_TRUE(data.values.empty());
 
-        std::vector<MeshCoord> filled;
+        ScratchList<MeshCoord> filled;
         for (const auto& band : bands) {
             extractCappingSurfaceGfxData(*mesh, band.first, filled, data);
             expectSurfaceOf(cellsWhere(*mesh, band.second), *mesh, data);
@@ -146,25 +146,42 @@ TEST(Extraction, AgreesWithBruteForceOnRandomGrids)
 
 TEST(Extraction, IsTheSameOnOneThreadAsOnMany)
 {
-    constexpr unsigned seed = 7;
-    SCOPED_TRACE("seed " + std::to_string(seed));
-    std::mt19937 random(seed);
-    std::vector<float> values(40 * 33 * 21);
+    // Large enough for every pass to be split into many chunks.
+    constexpr MeshCoord size{70, 45, 61};
+    std::mt19937 random(7);
+    std::vector<float> values(std::size_t(size.X) * size.Y * size.Z);
     for (float& value : values)
         value = random() % 8 == 0 ? VoxelMesh::emptyValue : float(random() % 100);
-    const auto mesh = meshOf({40, 33, 21}, values);
+    const auto mesh = meshOf(size, values);
+    Trelium::MouldResultsExt results(mesh);
+    Trelium::MouldResultsExt::Region region;
+    for (const Cell& cell : cellsWhere(*mesh, [](float value) { return value < 30; }))
+        region.push_back({mesh->index({unsigned(cell[0]), unsigned(cell[1]), unsigned(cell[2])}), 0});
+    const auto group = results.addGroups(Trelium::ProblemType::ExtremeThin, {region}).front();
 
     const auto extractOn = [&](int threads) {
-        std::array<GfxData, 2> data;
-        std::vector<MeshCoord> filled;
+        std::array<GfxData, 4> data;
+        ScratchList<MeshCoord> filled;
         tbb::task_arena(threads).execute([&] {
             extractSurfaceGfxData(*mesh, data[0]);
             extractCappingSurfaceGfxData(*mesh, {5, 95}, filled, data[1]);
+            extractVoxelsGfxData(results, *group, std::nullopt, data[2]);
+            extractVoxelsGfxData(results, *group, Band{10, 90}, data[3]);
         });
+        EXPECT_TRUE(std::ranges::is_sorted(filled, {}, [&](MeshCoord cell) { return mesh->index(cell); }));
+        EXPECT_EQ(filled.size(), mesh->surfaceCellCount() + mesh->interiorCellCount());
         return data;
     };
     const auto one = extractOn(1), many = extractOn(tbb::task_arena::automatic);
-    for (std::size_t pass = 0; pass < 2; ++pass) {
+    for (std::size_t pass = 0; pass < one.size(); ++pass) {
+        SCOPED_TRACE("pass " + std::to_string(pass));
+        std::vector<std::uint32_t> runningSum{0};
+        for (const FaceMask mask : many[pass].masks)
+            runningSum.push_back(runningSum.back() + voxelFaceCounts[std::size_t(mask)]);
+        EXPECT_TRUE(std::ranges::equal(many[pass].quadOffsets, runningSum));
+        EXPECT_EQ(one[pass].indices.size(), 6 * std::size_t(runningSum.back()));
+        EXPECT_TRUE(std::ranges::equal(one[pass].masks, many[pass].masks));
+        EXPECT_TRUE(std::ranges::equal(one[pass].quadOffsets, many[pass].quadOffsets));
         EXPECT_TRUE(std::ranges::equal(one[pass].positions, many[pass].positions));
         EXPECT_TRUE(std::ranges::equal(one[pass].normals, many[pass].normals));
         EXPECT_TRUE(std::ranges::equal(one[pass].values, many[pass].values));
@@ -196,22 +213,18 @@ TEST(Extraction, AVoxelIsSixQuadsInFaceOrderWithTheirCornersInDrawingOrder)
                 ElementsAre(0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7));
     EXPECT_EQ(data.indices.size(), 36U);
 
-    ScratchList<FaceMask> masks;
-    masks.resizeForOverwrite(3);
-    masks[0] = FaceMask(0), masks[1] = FaceMask::AllCovered, masks[2] = FaceMask(62);
-    ScratchList<std::uint32_t> offsets;
-    EXPECT_TRUE(computeQuadOffsets(masks, offsets));
-    EXPECT_THAT(std::vector(offsets.begin(), offsets.end()), ElementsAre(0, 6, 6, 7));
-    masks.resizeForOverwrite(0);
-    EXPECT_FALSE(computeQuadOffsets(masks, offsets));
-    EXPECT_THAT(std::vector(offsets.begin(), offsets.end()), ElementsAre(0));
+    // Two touching cells, a gap and a lone cell: each cell's first quad follows the faces of those before it.
+    extractSurfaceGfxData(*meshOf({1, 1, 4}, {0.002F, 0.002F, VoxelMesh::emptyValue, 0.002F}), data);
+    EXPECT_THAT(std::vector(data.masks.begin(), data.masks.end()),
+                ElementsAre(FaceMask(32), FaceMask(16), FaceMask::AllCovered, FaceMask(0)));
+    EXPECT_THAT(std::vector(data.quadOffsets.begin(), data.quadOffsets.end()), ElementsAre(0, 5, 10, 10, 16));
 }
 
 TEST(Extraction, AGridWithoutCellsGivesEmptyLists)
 {
     const auto mesh = meshOf({3, 0, 2}, {});
     GfxData data;
-    std::vector<MeshCoord> filled;
+    ScratchList<MeshCoord> filled;
     extractSurfaceGfxData(*mesh, data);
     extractCappingSurfaceGfxData(*mesh, {0, 1}, filled, data);
     EXPECT_TRUE(data.masks.empty() && data.positions.empty() && data.indices.empty());

@@ -143,7 +143,7 @@ std::vector<Hxl::Polygon> loadPolygons(const Field& shape)
 /// Names the elements by a point that lies on each.
 template <class Elements, class LiesOn>
 void loadNames(const Field& names, const std::string& key, const Zs::BREP::Body& body, const wchar_t* numberedAs,
-               const Elements& elements, LiesOn liesOn, Siblings& siblings)
+               const Elements& elements, Siblings& siblings, LiesOn liesOn)
 {
     for (const auto& [name, field] : names.members(key)) {
         siblings.take(name, field);
@@ -165,22 +165,17 @@ StrongRef<Zs::BREP::Body> loadBody(const Field& field, Siblings& siblings)
     if (field.flag("construction", false))
         body->type(Zs::BREP::Body::Type::Construction);
 
-    Siblings elementNames;
+    Siblings names;
+    loadNames(field, "faces", *body, L"Face", shape->faces(), names,
+              [](const Hxl::Face& face, const WbGePoint3d& point) { return Hxl::contains(face, point); });
     loadNames(
-        field, "faces", *body, L"Face", shape->faces(),
-        [](const Hxl::Face& face, const WbGePoint3d& point) { return Hxl::contains(face, point); }, elementNames);
-    loadNames(
-        field, "edges", *body, L"Edge", shape->edges(),
-        [](const Hxl::Edge& edge, const WbGePoint3d& point) {
+        field, "edges", *body, L"Edge", shape->edges(), names, [](const Hxl::Edge& edge, const WbGePoint3d& point) {
             return Hxl::closestPoint(point, edge.start->position, edge.end->position).distanceTo(point) < tolerance;
-        },
-        elementNames);
-    loadNames(
-        field, "vertices", *body, L"Vertex", shape->vertices(),
-        [](const Hxl::Vertex& vertex, const WbGePoint3d& point) {
-            return vertex.position.distanceTo(point) < tolerance;
-        },
-        elementNames);
+        });
+    loadNames(field, "vertices", *body, L"Vertex", shape->vertices(), names,
+              [](const Hxl::Vertex& vertex, const WbGePoint3d& point) {
+                  return vertex.position.distanceTo(point) < tolerance;
+              });
     return body;
 }
 
@@ -410,10 +405,12 @@ Json readJsonFile(const Zs::Path& file)
     std::ifstream stream(file.string(), std::ios::binary);
     if (!stream)
         throw Refusal("cannot be read");
-    std::string text(largestFile + 1, '\0');
-    text.resize(std::size_t(stream.read(text.data(), std::streamsize(text.size())).gcount()));
-    if (text.size() > largestFile)
-        throw Refusal("is larger than " + std::to_string(largestFile >> 20) + " MB");
+    std::string text;
+    for (std::array<char, 1 << 16> chunk; stream.read(chunk.data(), chunk.size()) || stream.gcount() > 0;) {
+        text.append(chunk.data(), std::size_t(stream.gcount()));
+        if (text.size() > largestFile)
+            throw Refusal("is larger than " + std::to_string(largestFile >> 20) + " MB");
+    }
     Parsing parsing;
     try {
         return Json::parse(text, std::ref(parsing));

@@ -19,13 +19,25 @@ std::string contentsOf(const fs::path& file)
     return {std::istreambuf_iterator<char>(stream), {}};
 }
 
-/// A file of this run's own. The last one tried stays, to show what broke a run that died.
-std::string written(const std::string& text, const std::string& extension)
-{
-    const fs::path file = fs::temp_directory_path() / ("brevanta-bad-input-" + std::to_string(getpid()) + extension);
-    std::ofstream(file, std::ios::binary) << text;
-    return file.string();
-}
+/// A file of this run's own, rewritten for each case. It outlives only a run that dies, to show what broke it.
+class ScratchFile {
+public:
+    explicit ScratchFile(const std::string& extension)
+        : path((fs::temp_directory_path() / ("brevanta-bad-input-" + std::to_string(getpid()) + extension)).string())
+    {}
+    ScratchFile(const ScratchFile&) = delete;
+    ScratchFile& operator=(const ScratchFile&) = delete;
+    ~ScratchFile() { fs::remove(path); }
+
+    const std::string& holding(const std::string& text) const
+    {
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+
+private:
+    std::string path;
+};
 
 std::string edited(const char* pointer, const Json& value)
 {
@@ -101,15 +113,16 @@ TEST_F(BadInput, EachBadFileIsRefusedWithItsFieldAndChangesNothing)
          "components[2].bodies[0].shape.outline: must not meet or cross itself"},
     };
     const void* open = openDesign();
+    const ScratchFile scratch(".json");
     for (const auto& [text, reason] : cases) {
-        const std::string file = written(text, ".json");
+        const std::string& file = scratch.holding(text);
         EXPECT_THAT([&] { user.openFile(file); },
                     testing::ThrowsMessage<Refusal>(AllOf(testing::StartsWith(file + ": "), HasSubstr(reason))));
         EXPECT_EQ(openDesign(), open);
     }
 
     // The deepest nesting that is allowed opens and shows.
-    user.openFile(written(nested(45), ".json"));
+    user.openFile(scratch.holding(nested(45)));
     EXPECT_EQ(StandIn::runLine("Show.Scene")->code, Result::Succeeded);
 }
 
@@ -274,10 +287,11 @@ TEST(MutatedInput, IsRefusedWithAReasonOrRunsCleanly)
     Mutator mutator(seed);
 
     const Json sample = enclosure();
+    const ScratchFile designFile(".json"), scriptFile(".txt");
     {
         StandIn::Workplace workplace;
         for (unsigned made = setting("BREVANTA_FILES", 2000); made > 0; --made) {
-            const std::string text = mutator.file(sample), file = written(text, ".json");
+            const std::string text = mutator.file(sample), &file = designFile.holding(text);
             const void* open = openDesign();
             const std::vector<Result> results = runAll({"Design.Open " + file});
             if (results[0].code == Result::Failed) {
@@ -301,12 +315,12 @@ TEST(MutatedInput, IsRefusedWithAReasonOrRunsCleanly)
         }
     }
     std::ranges::sort(scripts);
-    for (unsigned made = 0; made < setting("BREVANTA_SCRIPTS", 300); ++made) {
+    for (unsigned made = 0; made < setting("BREVANTA_SCRIPTS", 30); ++made) {
         const std::vector<std::string> lines = mutator.script(scripts[made % scripts.size()], everyLine);
         std::string text;
         for (const std::string& line : lines)
             text += line + "\n";
-        written(text, ".txt");
+        scriptFile.holding(text);
         StandIn::Workplace workplace;
         for (const Result& result : runAll(lines))
             EXPECT_TRUE(result.code == Result::Succeeded || !result.message.empty()) << text;

@@ -121,8 +121,8 @@ std::optional<std::pair<std::size_t, std::size_t>> meetingLoops(const Polygon& p
         const Loop& corners = polygon[loop];
         for (std::size_t i = 0; i < corners.size(); ++i) {
             const WbGePoint3d &from = corners[i], &to = corners[(i + 1) % corners.size()];
-            const auto [low, high] = std::minmax(from.asVector().dotProduct(axis), to.asVector().dotProduct(axis));
-            sides.push_back({loop, i, from, to, low, high});
+            const double start = from.asVector().dotProduct(axis), end = to.asVector().dotProduct(axis);
+            sides.push_back({loop, i, from, to, std::min(start, end), std::max(start, end)});
         }
     }
     // Only sides whose spans along the axis overlap can meet.
@@ -130,7 +130,7 @@ std::optional<std::pair<std::size_t, std::size_t>> meetingLoops(const Polygon& p
     for (auto a = sides.begin(); a != sides.end(); ++a) {
         for (auto b = a + 1; b != sides.end() && b->low <= a->high + tolerance; ++b) {
             if (meet(*a, *b, polygon[a->loop].size()))
-                return std::minmax(a->loop, b->loop);
+                return std::pair(std::min(a->loop, b->loop), std::max(a->loop, b->loop));
         }
     }
     return std::nullopt;

@@ -79,10 +79,10 @@ std::optional<RuleFault> faultOf(const FeatRule& rule)
     for (const RuleField& field : fields) {
         const double value = field.get(rule),
                      largest = field.dimension == Dimension::Angle ? largestAngle : largestLength;
-        const bool positive = field.name == std::string_view("thickness");
-        if (!(positive ? value > 0 : value >= 0) || !(value < largest))
+        const bool mustExceedZero = field.name == std::string_view("thickness");
+        if (!(mustExceedZero ? value > 0 : value >= 0) || !(value < largest))
             return RuleFault{field.name, L"The rule's " + Zs::ToIString(field.name) + L" must be " +
-                                             (positive ? L"more than " : L"at least ") +
+                                             (mustExceedZero ? L"more than " : L"at least ") +
                                              ruleValueText(rule, 0, field.dimension) + L" and less than " +
                                              ruleValueText(rule, largest, field.dimension) + L"."};
     }

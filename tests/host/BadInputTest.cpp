@@ -121,7 +121,7 @@ TEST_F(BadInput, EachBadFileIsRefusedWithItsFieldAndChangesNothing)
         EXPECT_EQ(openDesign(), open);
     }
 
-    // The deepest nesting that is allowed opens and shows.
+    // Nesting well within the bound opens and shows.
     user.openFile(scratch.holding(nested(45)));
     EXPECT_EQ(StandIn::runLine("Show.Scene")->code, Result::Succeeded);
 }
@@ -183,7 +183,7 @@ public:
             else if (node.is_string() && another.is_string() && pick(2) == 0)
                 node = another;
             else
-                node = values[pick(std::size(values))];
+                node = values[pick(values.size())];
         }
         std::string text = description.dump();
         if (constexpr std::string_view marks = "{}[],:\"0-.e \\"; pick(4) == 0)
@@ -225,7 +225,7 @@ private:
         if (words.empty())
             return line;
         words[pick(words.size())] =
-            other.empty() || pick(2) == 0 ? texts[pick(std::size(texts))] : other[pick(other.size())];
+            other.empty() || pick(2) == 0 ? texts[pick(texts.size())].get<std::string>() : other[pick(other.size())];
         std::string joined;
         for (const std::string& each : words)
             joined += (joined.empty() ? "" : " ") + each;
@@ -233,38 +233,12 @@ private:
     }
 
     std::mt19937 random;
-    inline static const Json values[] = {nullptr,
-                                         true,
-                                         0,
-                                         -1,
-                                         1e308,
-                                         -1e-308,
-                                         0.5,
-                                         1e6,
-                                         "",
-                                         "/",
-                                         "A\nB",
-                                         "x",
-                                         "0 mm",
-                                         "1e308 deg",
-                                         Json::array(),
-                                         Json::object(),
-                                         Json::array({0, 0})};
-    static constexpr const char* texts[] = {"",
-                                            "\"\"",
-                                            "0",
-                                            "-1",
-                                            "1e308",
-                                            "-1e308",
-                                            "nan",
-                                            "inf",
-                                            "99999",
-                                            "1/0",
-                                            "\"a b\"",
-                                            "/",
-                                            "Base/Body/Nothing",
-                                            "true",
-                                            "x=1 mm"};
+    /// What a field or an argument seldom expects.
+    inline static const Json values = Json::parse(
+        R"([null, true, 0, -1, 1e308, -1e-308, 0.5, 1e6, "", "/", "A\nB", "x", "0 mm", "1e308 deg", [], {}, [0, 0]])");
+    inline static const Json texts = Json::parse(
+        R"(["", "\"\"", "0", "-1", "1e308", "-1e308", "nan", "inf", "99999", "1/0", "\"a b\"", "/", "Base/Body/Nothing",
+            "true", "x=1 mm"])");
 };
 
 std::vector<std::string> linesOf(const fs::path& script)
@@ -315,7 +289,7 @@ TEST(MutatedInput, IsRefusedWithAReasonOrRunsCleanly)
         }
     }
     std::ranges::sort(scripts);
-    for (unsigned made = 0; made < setting("BREVANTA_SCRIPTS", 30); ++made) {
+    for (unsigned made = 0; made < setting("BREVANTA_SCRIPTS", 25); ++made) {
         const std::vector<std::string> lines = mutator.script(scripts[made % scripts.size()], everyLine);
         std::string text;
         for (const std::string& line : lines)

@@ -197,7 +197,7 @@ public:
             const auto at = lines.begin() + std::ptrdiff_t(pick(lines.size()));
             switch (pick(4)) {
             case 0: lines.erase(at); break;
-            case 1: lines.insert(at, others[pick(others.size())]); break;
+            case 1: lines.insert(at, withWordReplaced(others[pick(others.size())], others)); break;
             case 2: *at = withWordReplaced(*at, others); break;
             default: std::iter_swap(at, lines.begin() + std::ptrdiff_t(pick(lines.size())));
             }
@@ -217,14 +217,15 @@ private:
         return words;
     }
 
-    /// By a word of another line, or by one that few lines expect.
+    /// By a word of another line, or by one that few lines expect; mostly an argument, seldom the command.
     std::string withWordReplaced(const std::string& line, const std::vector<std::string>& others)
     {
         std::vector<std::string> words = wordsOf(line);
         const std::vector<std::string> other = wordsOf(others[pick(others.size())]);
         if (words.empty())
             return line;
-        words[pick(words.size())] =
+        const std::size_t at = words.size() > 1 && pick(4) > 0 ? 1 + pick(words.size() - 1) : pick(words.size());
+        words[at] =
             other.empty() || pick(2) == 0 ? texts[pick(texts.size())].get<std::string>() : other[pick(other.size())];
         std::string joined;
         for (const std::string& each : words)

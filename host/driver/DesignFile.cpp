@@ -9,6 +9,7 @@
 
 #include <fstream>
 #include <numbers>
+#include <set>
 
 namespace StandIn {
 
@@ -21,6 +22,13 @@ using Zs::Units::Dimension;
 
 constexpr double tolerance = Zs::HxlInterface::getResabs();
 
+// Bounds that no sensible design comes near; docs/host.md states them.
+constexpr std::size_t largestFile = std::size_t(16) << 20;
+/// Leaves room for components nested about 45 deep.
+constexpr std::size_t deepestNesting = 100;
+/// Of a face, its holes included.
+constexpr std::size_t mostCorners = 10'000;
+
 /// Runs `load`, putting the field's address in front of a refusal.
 void blaming(const Field& field, const std::function<void()>& load)
 {
@@ -31,6 +39,25 @@ void blaming(const Field& field, const std::function<void()>& load)
     }
 }
 
+/// The names among which one step of a path chooses. As a path reaches only the first of two alike, each is refused
+/// when it is taken.
+class Siblings {
+public:
+    std::wstring take(const Field& field, const std::wstring& name, const std::string& refusal = "is taken")
+    {
+        if (!names.insert(pathStep(field, name)).second)
+            field.refuse(refusal);
+        return name;
+    }
+    /// By its "name".
+    std::wstring take(const Field& field) { return take(field["name"], field["name"].name()); }
+    /// By its key.
+    std::wstring take(const std::string& key, const Field& member) { return take(member, Zs::ToIString(key)); }
+
+private:
+    std::set<std::wstring> names;
+};
+
 template <class Kind, class... Arguments>
 StrongRef<Kind> makeNamed(const std::wstring& name, Arguments&&... arguments)
 {
@@ -39,20 +66,41 @@ StrongRef<Kind> makeNamed(const std::wstring& name, Arguments&&... arguments)
     return entity;
 }
 
-/// An "outline" and its "holes", flat and with the outline anticlockwise about its own normal.
+/// An "outline" and its "holes": a face, flat, with each hole inside the outline and no loop meeting another or itself.
 Hxl::Polygon loadPolygon(const Field& region, WbGePoint3d (Field::*corner)() const)
 {
     std::vector<Field> loops = region.elements("holes");
     loops.insert(loops.begin(), region["outline"]);
     Hxl::Polygon polygon;
+    std::size_t corners = 0;
     for (const Field& loop : loops) {
         std::ranges::transform(loop.elements(), std::back_inserter(polygon.emplace_back()), corner);
+        if ((corners += polygon.back().size()) > mostCorners)
+            loop.refuse("takes the corners of its face past " + std::to_string(mostCorners));
         if (Hxl::areaVector(polygon.back()).length() < tolerance)
             loop.refuse("must enclose an area");
         const WbGePlane plane(polygon.front().front(), Hxl::areaVector(polygon.front()));
         if (std::ranges::any_of(polygon.back(),
                                 [&](auto& p) { return std::abs(plane.signedDistanceTo(p)) > tolerance; }))
             loop.refuse("must be flat");
+    }
+    if (const auto meeting = Hxl::meetingLoops(polygon)) {
+        const auto [first, second] = *meeting;
+        loops[second].refuse(first == second ? "must not meet or cross itself"
+                             : first == 0    ? "must not meet the outline"
+                                             : "must not meet holes[" + std::to_string(first - 1) + "]");
+    }
+    // As no loops meet, one corner of each hole tells on which side of the others it lies.
+    std::vector<Hxl::Face> faces;
+    for (const Hxl::Loop& loop : polygon)
+        faces.push_back({0, {loop}, WbGePlane(loop.front(), Hxl::areaVector(loop))});
+    for (std::size_t hole = 1; hole < polygon.size(); ++hole) {
+        if (!Hxl::contains(faces[0], polygon[hole].front()))
+            loops[hole].refuse("must lie inside the outline");
+        for (std::size_t other = 1; other < polygon.size(); ++other) {
+            if (other != hole && Hxl::contains(faces[other], polygon[hole].front()))
+                loops[hole].refuse("must not lie inside holes[" + std::to_string(other - 1) + "]");
+        }
     }
     return polygon;
 }
@@ -95,9 +143,10 @@ std::vector<Hxl::Polygon> loadPolygons(const Field& shape)
 /// Names the elements by a point that lies on each.
 template <class Elements, class LiesOn>
 void loadNames(const Field& names, const std::string& key, const Zs::BREP::Body& body, const wchar_t* numberedAs,
-               const Elements& elements, LiesOn liesOn)
+               const Elements& elements, Siblings& siblings, LiesOn liesOn)
 {
     for (const auto& [name, field] : names.members(key)) {
+        siblings.take(name, field);
         const WbGePoint3d point = field.point();
         const auto element = std::ranges::find_if(elements, [&](const auto& each) { return liesOn(each, point); });
         if (element == elements.end())
@@ -106,22 +155,24 @@ void loadNames(const Field& names, const std::string& key, const Zs::BREP::Body&
     }
 }
 
-StrongRef<Zs::BREP::Body> loadBody(const Field& field)
+StrongRef<Zs::BREP::Body> loadBody(const Field& field, Siblings& siblings)
 {
     field.allow({"name", "shape", "visible", "construction", "preview", "faces", "edges", "vertices"});
     const auto shape = loadShape(field["shape"]);
-    auto body = makeNamed<Zs::BREP::Body>(field["name"].name(), shape);
+    auto body = makeNamed<Zs::BREP::Body>(siblings.take(field), shape);
     body->shown(field.flag("visible", true));
     body->isPreview(field.flag("preview", false));
     if (field.flag("construction", false))
         body->type(Zs::BREP::Body::Type::Construction);
 
-    loadNames(field, "faces", *body, L"Face", shape->faces(),
+    Siblings names;
+    loadNames(field, "faces", *body, L"Face", shape->faces(), names,
               [](const Hxl::Face& face, const WbGePoint3d& point) { return Hxl::contains(face, point); });
-    loadNames(field, "edges", *body, L"Edge", shape->edges(), [](const Hxl::Edge& edge, const WbGePoint3d& point) {
-        return Hxl::closestPoint(point, edge.start->position, edge.end->position).distanceTo(point) < tolerance;
-    });
-    loadNames(field, "vertices", *body, L"Vertex", shape->vertices(),
+    loadNames(
+        field, "edges", *body, L"Edge", shape->edges(), names, [](const Hxl::Edge& edge, const WbGePoint3d& point) {
+            return Hxl::closestPoint(point, edge.start->position, edge.end->position).distanceTo(point) < tolerance;
+        });
+    loadNames(field, "vertices", *body, L"Vertex", shape->vertices(), names,
               [](const Hxl::Vertex& vertex, const WbGePoint3d& point) {
                   return vertex.position.distanceTo(point) < tolerance;
               });
@@ -134,11 +185,11 @@ WbGePlane loadPlane(const Field& field)
             field.has("normal") ? field["normal"].direction() : WbGeVector3d::kZAxis};
 }
 
-StrongRef<Sketch> loadSketch(const Field& field)
+StrongRef<Sketch> loadSketch(const Field& field, Siblings& siblings)
 {
     field.allow({"name", "origin", "normal", "xAxis", "visible", "points", "centerPoints", "projectedPoints", "lines",
                  "profiles"});
-    auto sketch = makeNamed<Sketch>(field["name"].name());
+    auto sketch = makeNamed<Sketch>(siblings.take(field));
     const WbGePlane plane = loadPlane(field);
     const WbGeVector3d& z = plane.normal();
     const WbGeVector3d x = (field.has("xAxis") ? field["xAxis"].direction() : z.perpVector()).orthoProject(z).normal();
@@ -147,50 +198,56 @@ StrongRef<Sketch> loadSketch(const Field& field)
     sketch->transform(WbGeMatrix3d().setCoordSystem(plane.pointOnPlane(), x, z.crossProduct(x), z));
     sketch->shown(field.flag("visible", true));
 
-    const auto addPoint = [&](const std::string& name, const Field& position) {
-        auto point = makeNamed<Point3D>(Zs::ToIString(name));
+    Siblings contents;
+    const auto addPoint = [&](const std::wstring& name, const Field& position) {
+        auto point = makeNamed<Point3D>(name);
         point->point(position.sketchPoint());
         sketch->add(point);
         return point;
     };
     for (const auto& [name, position] : field.members("points"))
-        addPoint(name, position);
+        addPoint(contents.take(name, position), position);
     for (const auto& [name, position] : field.members("centerPoints"))
-        addPoint(name, position)->isCenterPoint(true);
+        addPoint(contents.take(name, position), position)->isCenterPoint(true);
     for (const auto& [name, position] : field.members("projectedPoints"))
-        addPoint(name, position)->isProjected(true);
+        addPoint(contents.take(name, position), position)->isProjected(true);
     for (const auto& [name, ends] : field.members("lines")) {
         ends.allow({"from", "to"});
-        const auto line = makeNamed<Line3D>(Zs::ToIString(name));
-        line->startPoint(addPoint(name + "Start", ends["from"]));
-        line->endPoint(addPoint(name + "End", ends["to"]));
+        const auto line = makeNamed<Line3D>(contents.take(name, ends));
+        const auto endPoint = [&](const wchar_t* end, const std::string& key) {
+            const std::wstring point = line->name() + end;
+            contents.take(ends, point, "gives its point the name " + Zs::ToHString(point) + ", which is taken");
+            return addPoint(point, ends[key]);
+        };
+        line->startPoint(endPoint(L"Start", "from"));
+        line->endPoint(endPoint(L"End", "to"));
         sketch->add(line);
     }
     for (const auto& [name, region] : field.members("profiles")) {
         region.allow({"outline", "holes"});
         const std::vector<Hxl::Polygon> polygons{loadPolygon(region, &Field::sketchPoint)};
-        sketch->add(makeNamed<Profile>(Zs::ToIString(name), std::make_shared<Hxl::Body>(polygons)));
+        sketch->add(makeNamed<Profile>(contents.take(name, region), std::make_shared<Hxl::Body>(polygons)));
     }
     return sketch;
 }
 
-void loadWorkGeometry(const Field& field, Zs::Comp::Component& component)
+void loadWorkGeometry(const Field& field, Zs::Comp::Component& component, Siblings& siblings)
 {
     for (const auto& [name, plane] : field.members("workPlanes")) {
         plane.allow({"origin", "normal"});
-        const auto entity = makeNamed<WorkPlane>(Zs::ToIString(name));
+        const auto entity = makeNamed<WorkPlane>(siblings.take(name, plane));
         entity->plane(loadPlane(plane));
         component.addConstruction(entity);
     }
     for (const auto& [name, axis] : field.members("workAxes")) {
         axis.allow({"origin", "direction"});
-        const auto entity = makeNamed<WorkAxis>(Zs::ToIString(name));
+        const auto entity = makeNamed<WorkAxis>(siblings.take(name, axis));
         entity->origin(axis["origin"].point());
         entity->direction(axis["direction"].direction());
         component.addConstruction(entity);
     }
     for (const auto& [name, point] : field.members("workPoints")) {
-        const auto entity = makeNamed<WorkPoint>(Zs::ToIString(name));
+        const auto entity = makeNamed<WorkPoint>(siblings.take(name, point));
         entity->point(point.point());
         component.addConstruction(entity);
     }
@@ -210,7 +267,8 @@ WbGeMatrix3d loadPlacement(const Field& field)
 
 void loadContents(const Field& field, Za::QuorvinComponent& component, const Za::QuorvinAssetAdapter& design);
 
-void loadComponent(const Field& field, Zs::Comp::Component& parent, const Za::QuorvinAssetAdapter& design)
+void loadComponent(const Field& field, Zs::Comp::Component& parent, Siblings& siblings,
+                   const Za::QuorvinAssetAdapter& design)
 {
     field.allow({"name", "rule", "readOnly", "sheetMetal", "visible", "move", "turn", "copies", "bodies", "sketches",
                  "workPlanes", "workAxes", "workPoints", "components"});
@@ -220,10 +278,8 @@ void loadComponent(const Field& field, Zs::Comp::Component& parent, const Za::Qu
     loadContents(field, *component, design);
 
     const auto place = [&](const Field& occurrence) {
-        const std::wstring name = occurrence["name"].name();
-        if (std::ranges::any_of(parent.instances(), [&](const auto& other) { return other->name() == name; }))
-            occurrence["name"].refuse("is taken");
-        const auto instance = makeRef<Zs::Comp::ComponentInstance>(name, component, loadPlacement(occurrence));
+        const auto instance =
+            makeRef<Zs::Comp::ComponentInstance>(siblings.take(occurrence), component, loadPlacement(occurrence));
         instance->shown(occurrence.flag("visible", true));
         parent.add(instance);
     };
@@ -236,18 +292,20 @@ void loadComponent(const Field& field, Zs::Comp::Component& parent, const Za::Qu
 
 void loadContents(const Field& field, Za::QuorvinComponent& component, const Za::QuorvinAssetAdapter& design)
 {
+    Siblings siblings;
     if (field.has("rule")) {
         component.featRuleData(design.findRule(field["rule"].text()));
         if (!component.featRuleData())
             field["rule"].refuse("names no rule of the design");
+        siblings.take(field["rule"], L"Rule");
     }
     for (const Field& body : field.elements("bodies"))
-        component.bodies()->add(loadBody(body));
+        component.bodies()->add(loadBody(body, siblings));
     for (const Field& sketch : field.elements("sketches"))
-        component.addConstruction(loadSketch(sketch));
-    loadWorkGeometry(field, component);
+        component.addConstruction(loadSketch(sketch, siblings));
+    loadWorkGeometry(field, component, siblings);
     for (const Field& child : field.elements("components"))
-        loadComponent(child, component, design);
+        loadComponent(child, component, siblings, design);
 }
 
 void loadParameters(const Field& file, Zs::Asset& asset)
@@ -279,6 +337,8 @@ void loadRules(const Field& file, Zs::Asset& asset)
             const std::wstring text = value.text();
             blaming(value, [&] { setRuleField(rule, key, text); });
         }
+        if (const auto fault = faultOf(rule))
+            (values.has(fault->field) ? values[fault->field] : values).refuse(Zs::ToHString(fault->reason));
         designOf(asset).rules.push_back(makeRef<Za::FeatRuleData>(asset, rule));
     }
 }
@@ -293,15 +353,69 @@ const Zs::Units::UnitSystem& loadUnits(const Json& description)
     return *units;
 }
 
+/// Follows the parser to refuse what it would let through: nesting too deep for what reads it, and a key given twice,
+/// of which the last would silently win.
+class Parsing {
+public:
+    bool operator()(int /*depth*/, Json::parse_event_t event, const Json& parsed)
+    {
+        using enum Json::parse_event_t;
+        if (event == object_start || event == array_start) {
+            if (levels.size() == deepestNesting)
+                throw Refusal(address() + ": nests deeper than " + std::to_string(deepestNesting) + " levels");
+            levels.push_back({.isList = event == array_start});
+        } else if (event == key) {
+            levels.back().key = parsed.get<std::string>();
+            if (!levels.back().keys.insert(levels.back().key).second)
+                throw Refusal(address() + ": is given twice");
+        } else {
+            if (event != value)
+                levels.pop_back();
+            if (!levels.empty())
+                ++levels.back().index;
+        }
+        return true;
+    }
+
+private:
+    struct Level {
+        bool isList;
+        std::size_t index = 0;
+        std::string key = {};
+        std::set<std::string> keys = {};
+    };
+
+    /// Of the value being read.
+    std::string address() const
+    {
+        std::string address;
+        for (const Level& level : levels)
+            address = level.isList ? address + "[" + std::to_string(level.index) + "]"
+                                   : Field::memberAddress(address, level.key);
+        return address;
+    }
+
+    std::vector<Level> levels;
+};
+
 } // namespace
 
 Json readJsonFile(const Zs::Path& file)
 {
-    std::ifstream stream(file.string());
+    std::ifstream stream(file.string(), std::ios::binary);
     if (!stream)
         throw Refusal("cannot be read");
+    std::string text;
+    for (std::array<char, 1 << 16> chunk; stream.read(chunk.data(), chunk.size()) || stream.gcount() > 0;) {
+        text.append(chunk.data(), std::size_t(stream.gcount()));
+        if (text.size() > largestFile)
+            throw Refusal("is larger than " + std::to_string(largestFile >> 20) + " MB");
+    }
+    Parsing parsing;
     try {
-        return Json::parse(stream);
+        return Json::parse(text, std::ref(parsing));
+    } catch (const Refusal&) {
+        throw;
     } catch (const std::exception& error) {
         throw Refusal(std::string("is not JSON: ") + error.what());
     }

@@ -1,10 +1,18 @@
 #include "Field.h"
 
 #include "base/Run.h"
+#include "model/Names.h"
 
 #include <Zs/Strings.h>
 
 namespace StandIn {
+
+std::string Field::memberAddress(const std::string& address, const std::string& key)
+{
+    const bool misleads = key.empty() || key.find('"') != std::string::npos || !isWritable(Zs::ToIString(key));
+    const std::string step = misleads ? Json(key).dump(-1, ' ', false, Json::error_handler_t::replace) : key;
+    return address.empty() ? step : address + "." + step;
+}
 
 void Field::refuse(const std::string& reason) const
 {
@@ -21,7 +29,7 @@ void Field::allow(std::initializer_list<std::string_view> keys) const
 
 Field Field::operator[](const std::string& key) const
 {
-    const Field member(has(key) ? value->at(key) : *value, address.empty() ? key : address + "." + key, *lengthUnit);
+    const Field member(has(key) ? value->at(key) : *value, memberAddress(address, key), *lengthUnit);
     if (!has(key))
         member.refuse("is missing");
     return member;
@@ -73,9 +81,7 @@ std::wstring Field::text() const
 
 std::wstring Field::name() const
 {
-    if (text().empty() || text().find(L'/') != std::wstring::npos)
-        refuse("must be a name without a slash");
-    return text();
+    return pathStep(*this, text());
 }
 
 double Field::number() const
@@ -98,6 +104,13 @@ WbGeVector3d Field::direction() const
     if (triple(3).isZeroLength())
         refuse("must not be zero");
     return triple(3).normal();
+}
+
+std::wstring pathStep(const Field& field, const std::wstring& name)
+{
+    if (name.empty() || name.find(L'/') != std::wstring::npos || !isWritable(name))
+        field.refuse("must be a name without a slash or a control character");
+    return name;
 }
 
 } // namespace StandIn

@@ -19,6 +19,9 @@ public:
         : value(&value), address(std::move(address)), lengthUnit(&lengthUnit)
     {}
 
+    /// The address of a member: "components[1].rule", or with its key quoted where a reader would misread it.
+    static std::string memberAddress(const std::string& address, const std::string& key);
+
     [[noreturn]] void refuse(const std::string& reason) const;
 
     /// Refuses anything but an object with no other members than these.
@@ -33,7 +36,7 @@ public:
 
     bool flag(const std::string& key, bool fallback) const;
     std::wstring text() const;
-    /// Not empty, and fit to be a step of a path.
+    /// A text that `pathStep` takes.
     std::wstring name() const;
     double number() const;
     /// In the file's unit of length; the results are in centimetres.
@@ -50,5 +53,8 @@ private:
     std::string address;
     const Zs::Units::Unit* lengthUnit;
 };
+
+/// A name that a path can reach: not empty, without a slash or a control character. Refused as the field's.
+std::wstring pathStep(const Field& field, const std::wstring& name);
 
 } // namespace StandIn

@@ -69,6 +69,33 @@ TEST_F(Rules, ARefusedEditChangesNothingSaysSoAndIsForgotten)
     EXPECT_TRUE(design()["rules"].contains("POM"));
 }
 
+TEST_F(Rules, ARefusedEditShowsTheRequestsReason)
+{
+    const struct {
+        std::string name;
+        StandIn::User::RuleValues values;
+        const wchar_t* reason;
+    } cases[] = {
+        {"", {}, L"A rule needs a name."},
+        {std::string("P\0M", 3), {}, L"A rule's name cannot hold a control character."},
+        {"ABS", {}, L"There is already a rule named ABS."},
+        {"POM", {{"thickness", "0 mm"}}, L"The rule's thickness must be more than 0 mm and less than 1000 mm."},
+        {"POM", {{"minThickness", "4 mm"}}, L"The rule's minThickness must not be more than its maxThickness."},
+        {"POM", {{"draftAngle", "1e308 deg"}}, L"The rule's draftAngle must be at least 0 deg and less than 90 deg."},
+        {"POM", {{"clearance", "-1 mm"}}, L"The rule's clearance must be at least 0 mm and less than 1000 mm."},
+    };
+    const Json before = design();
+    manage();
+    for (const auto& [name, values, reason] : cases) {
+        user.addRule(name, values);
+        EXPECT_EQ(dialog.find("infoRulesWidget").errorMessage(), reason) << name;
+        EXPECT_EQ(messages().back().text, reason);
+    }
+    user.updateRule("PP", {{"thickness", "0 mm"}});
+    EXPECT_EQ(messages().back().text, cases[3].reason);
+    EXPECT_EQ(design(), before);
+}
+
 TEST_F(Rules, TheWidgetFollowsTheDialogButForTheFirstHeight)
 {
     const struct {

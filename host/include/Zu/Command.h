@@ -56,6 +56,8 @@ class CommandBase : public Zs::Object, public ScNotifier {
     void beginStep() { asset()->transaction().keep(); }
     /// Undoes what has been executed since `beginStep`.
     void abortStep() { asset()->transaction().rollBack(); }
+    /// The request of the last execution, whose outcome a widget may show; null when it has gone.
+    const Zs::Request* lastExecuted() const { return lastRequest.get(); }
 
     Zs::Property<bool> repeatable{true};
 

@@ -35,16 +35,42 @@ bool liesOver(const Face& face, const WbGePoint3d& point)
     return inside || onBoundary;
 }
 
-/// The distance between two edges where they pass each other; their ends are measured elsewhere.
-double passingDistance(const Edge& a, const Edge& b)
+/// The distance between two segments where they pass each other; their ends are measured elsewhere.
+double passingDistance(const WbGePoint3d& p, const WbGePoint3d& pEnd, const WbGePoint3d& q, const WbGePoint3d& qEnd)
 {
-    const WbGePoint3d &p = a.start->position, &q = b.start->position;
-    const WbGeVector3d alongA = a.end->position - p, alongB = b.end->position - q;
+    const WbGeVector3d alongA = pEnd - p, alongB = qEnd - q;
     const WbGeVector3d across = alongA.crossProduct(alongB);
     const double scale = across.dotProduct(across);
     const double t = scale > parallel ? (q - p).crossProduct(alongB).dotProduct(across) / scale : 0;
     const WbGePoint3d onA = p + alongA * std::clamp(t, 0.0, 1.0);
-    return closestPoint(onA, q, b.end->position).distanceTo(onA);
+    return closestPoint(onA, q, qEnd).distanceTo(onA);
+}
+
+double passingDistance(const Edge& a, const Edge& b)
+{
+    return passingDistance(a.start->position, a.end->position, b.start->position, b.end->position);
+}
+
+struct Side {
+    std::size_t loop;
+    std::size_t index;
+    WbGePoint3d from, to;
+    /// Along the axis by which the sides are sorted.
+    double low, high;
+};
+
+bool meet(const Side& a, const Side& b, std::size_t corners)
+{
+    const auto near = [](const WbGePoint3d& point, const Side& side) {
+        return closestPoint(point, side.from, side.to).distanceTo(point) <= tolerance;
+    };
+    // Neighbours share a corner, and meet elsewhere only where one folds back onto the other.
+    if (a.loop == b.loop && (a.index + 1) % corners == b.index)
+        return near(a.from, b) || near(b.to, a);
+    if (a.loop == b.loop && (b.index + 1) % corners == a.index)
+        return near(b.from, a) || near(a.to, b);
+    return near(a.from, b) || near(a.to, b) || near(b.from, a) ||
+           passingDistance(a.from, a.to, b.from, b.to) <= tolerance;
 }
 
 bool pierces(const Edge& edge, const Face& face)
@@ -85,6 +111,29 @@ WbGePoint3d closestPoint(const WbGePoint3d& point, const WbGePoint3d& segmentSta
     const double scale = along.dotProduct(along);
     return segmentStart +
            along * (scale > 0 ? std::clamp((point - segmentStart).dotProduct(along) / scale, 0.0, 1.0) : 0);
+}
+
+std::optional<std::pair<std::size_t, std::size_t>> meetingLoops(const Polygon& polygon)
+{
+    const WbGeVector3d axis = areaVector(polygon.front()).perpVector().normal();
+    std::vector<Side> sides;
+    for (std::size_t loop = 0; loop < polygon.size(); ++loop) {
+        const Loop& corners = polygon[loop];
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const WbGePoint3d &from = corners[i], &to = corners[(i + 1) % corners.size()];
+            const double start = from.asVector().dotProduct(axis), end = to.asVector().dotProduct(axis);
+            sides.push_back({loop, i, from, to, std::min(start, end), std::max(start, end)});
+        }
+    }
+    // Only sides whose spans along the axis overlap can meet.
+    std::ranges::sort(sides, {}, &Side::low);
+    for (auto a = sides.begin(); a != sides.end(); ++a) {
+        for (auto b = a + 1; b != sides.end() && b->low <= a->high + tolerance; ++b) {
+            if (meet(*a, *b, polygon[a->loop].size()))
+                return std::pair(std::min(a->loop, b->loop), std::max(a->loop, b->loop));
+        }
+    }
+    return std::nullopt;
 }
 
 bool contains(const Face& face, const WbGePoint3d& point)

@@ -7,6 +7,10 @@ namespace Hxl {
 
 WbGePoint3d closestPoint(const WbGePoint3d& point, const WbGePoint3d& segmentStart, const WbGePoint3d& segmentEnd);
 
+/// Two loops of the polygon, the outline being 0, where sides meet other than neighbours at their common corner; alike
+/// where a loop meets itself. The loops lie in one plane.
+std::optional<std::pair<std::size_t, std::size_t>> meetingLoops(const Polygon& polygon);
+
 /// Whether the point lies on the face, its boundary included.
 bool contains(const Face& face, const WbGePoint3d& point);
 /// Whether the point lies in the solid or on its surface.

@@ -2,12 +2,14 @@
 
 #include "base/Run.h"
 #include "model/Expression.h"
+#include "model/Names.h"
 #include "model/RuleFields.h"
 
 #include <Za/Design.h>
 #include <Zu/Session.h>
 
 #include <cwctype>
+#include <numbers>
 
 using Za::FeatRule;
 using Zs::Units::Dimension;
@@ -47,9 +49,6 @@ void setRuleField(FeatRule& rule, const std::string& name, const std::wstring& t
 {
     if (name == "lengthUnits" || name == "angleUnits") {
         const bool isLength = name == "lengthUnits";
-        const auto* unit = Zs::Units::Unit::find(text);
-        if (!unit || (unit->dimension == Dimension::Length) != isLength)
-            throw Refusal("\"" + Zs::ToHString(text) + "\" is no unit for " + name);
         (isLength ? rule.lengthUnits : rule.angleUnits)(text);
         return;
     }
@@ -57,9 +56,39 @@ void setRuleField(FeatRule& rule, const std::string& name, const std::wstring& t
     if (entry == std::end(fields))
         throw Refusal("a rule has no value named " + name);
     const auto quantity = evaluateExpression(text);
-    if (!quantity || !quantity->is(entry->dimension) || quantity->value < 0)
+    if (!quantity || !quantity->is(entry->dimension))
         throw Refusal("\"" + Zs::ToHString(text) + "\" is no value for " + name);
     entry->set(rule, quantity->value);
+}
+
+std::optional<RuleFault> faultOf(const FeatRule& rule)
+{
+    if (rule.ruleName().empty())
+        return RuleFault{"name", L"A rule needs a name."};
+    if (!isWritable(rule.ruleName()))
+        return RuleFault{"name", L"A rule's name cannot hold a control character."};
+    for (const auto& [field, units, dimension] : {std::tuple{"lengthUnits", rule.lengthUnits(), Dimension::Length},
+                                                  {"angleUnits", rule.angleUnits(), Dimension::Angle}}) {
+        const auto* unit = Zs::Units::Unit::find(units);
+        if (!unit || unit->dimension != dimension)
+            return RuleFault{field, L"The rule's " + Zs::ToIString(field) + L" must be a unit of " +
+                                        (dimension == Dimension::Length ? L"length." : L"angle.")};
+    }
+    // No part is a metre thick, and a draft of a right angle or more has no meaning.
+    constexpr double largestLength = 100, largestAngle = std::numbers::pi / 2;
+    for (const RuleField& field : fields) {
+        const double value = field.get(rule),
+                     largest = field.dimension == Dimension::Angle ? largestAngle : largestLength;
+        const bool mustExceedZero = field.name == std::string_view("thickness");
+        if (!(mustExceedZero ? value > 0 : value >= 0) || !(value < largest))
+            return RuleFault{field.name, L"The rule's " + Zs::ToIString(field.name) + L" must be " +
+                                             (mustExceedZero ? L"more than " : L"at least ") +
+                                             ruleValueText(rule, 0, field.dimension) + L" and less than " +
+                                             ruleValueText(rule, largest, field.dimension) + L"."};
+    }
+    if (rule.minThickness() > rule.maxThickness())
+        return RuleFault{"minThickness", L"The rule's minThickness must not be more than its maxThickness."};
+    return std::nullopt;
 }
 
 std::wstring ruleValueText(const FeatRule& rule, double value, Dimension dimension)

@@ -161,6 +161,11 @@ void nameElement(const Body& body, const std::wstring& numbered, std::wstring na
     runState<ElementNames>()[body.id()][numbered] = std::move(name);
 }
 
+bool isWritable(std::wstring_view name)
+{
+    return std::ranges::none_of(name, [](wchar_t c) { return c < 0x20 || c == 0x7f; });
+}
+
 std::wstring join(const std::vector<std::wstring>& texts, std::wstring_view separator)
 {
     std::wstring joined;

@@ -1,5 +1,6 @@
 #include <Za/RuleRequests.h>
 
+#include "model/RuleFields.h"
 #include "requests/FeatureStore.h"
 
 namespace Za {
@@ -18,11 +19,8 @@ std::wstring noSuchRule(const std::wstring& name)
 
 std::wstring faultOf(const FeatRule& rule)
 {
-    if (rule.ruleName().empty())
-        return L"A rule needs a name.";
-    if (rule.thickness().value() <= 0 || rule.minThickness() > rule.maxThickness())
-        return L"The rule's thicknesses are impossible.";
-    return done;
+    const auto fault = StandIn::faultOf(rule);
+    return fault ? fault->reason : done;
 }
 
 /// The library, with what is about to be done to it made undoable.

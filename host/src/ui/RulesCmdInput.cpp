@@ -1,6 +1,7 @@
 #include <Za/RulesCmdInput.h>
 
 #include "base/Run.h"
+#include "model/Names.h"
 #include "model/RuleFields.h"
 #include "requests/FeatureStore.h"
 
@@ -72,7 +73,16 @@ QuorvinAssetAdapter& RulesCmdInput::design() const
 
 void RulesCmdInput::setChangeStatus(bool succeeded)
 {
-    errorMessage(succeeded ? L"" : L"The rules could not be changed.");
+    std::vector<std::wstring> reasons;
+    if (const Zs::Request* request = succeeded ? nullptr : commandInputSet()->command()->lastExecuted()) {
+        for (const Zs::Status::Entry& entry : request->status().entries()) {
+            if (entry.severity == Zs::Status::Severity::Error)
+                reasons.push_back(entry.text);
+        }
+    }
+    if (!succeeded && reasons.empty())
+        reasons.emplace_back(L"The rules could not be changed.");
+    errorMessage(StandIn::join(reasons, L" "));
     if (!succeeded)
         StandIn::Journal::get().messages.push_back({"error", L"RULE_SETTINGS_REFUSED", errorMessage()});
 }

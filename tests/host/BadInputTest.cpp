@@ -12,6 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Result = Zs::TextCommandResult;
+using namespace std::string_literals;
 
 std::string contentsOf(const fs::path& file)
 {
@@ -136,6 +137,12 @@ TEST_F(BadInput, EachBadLineFailsWithItsReasonAndChangesNothing)
         {"Design.Reshape Clip/Body 0 0 0 1e308 1 1", "must be a number of at most a million"},
         {"Design.Reshape Clip/Body 0 0 0 0 1 1", "must lie beyond"},
         {"Design.Open /", "/: is not JSON"},
+        {"Design.Open examples/enclosure.json\0garbage"s, "the line holds a NUL character"},
+        {"Legend.Drag Halo 2147483647 0", "argument 2 must lie between -10000 and 10000"},
+        {"Commands.Start QuorvinBossCommand\nInputs.Select infoBossSketchPoints Mounts/P1\n"
+         "Inputs.Set infoTabBar infoRibsTab\nInputs.Set infoRibsSide2 true\nInputs.Set infoRibs2Extent true\n"
+         "Commands.SetCyclicStateInput infoBossExtentStateInput -1 -7 99 2147483647",
+         "has no state"},
     };
     const Json before = design();
     for (const auto& [script, reason] : cases) {
@@ -239,7 +246,7 @@ private:
         R"([null, true, 0, -1, 1e308, -1e-308, 0.5, 1e6, "", "/", "A\nB", "x", "0 mm", "1e308 deg", [], {}, [0, 0]])");
     inline static const Json texts = Json::parse(
         R"(["", "\"\"", "0", "-1", "1e308", "-1e308", "nan", "inf", "99999", "1/0", "\"a b\"", "/", "Base/Body/Nothing",
-            "true", "x=1 mm"])");
+            "true", "x=1 mm", "2147483647", "-2147483648", "a\u0000b"])");
 };
 
 std::vector<std::string> linesOf(const fs::path& script)

@@ -119,10 +119,9 @@ TEST_F(Console, ALineShowsWhatTheUserSeesAndARefusedOneChangesNothing)
 
 TEST_F(Console, AReasonIsNotCutAtANul)
 {
-    Json description = enclosure();
-    description["colo\0ur"s] = "red";
-    EXPECT_THAT([&] { user.open(description); },
-                testing::ThrowsMessage<Refusal>(HasSubstr("colo\\0ur: there is no such")));
+    user.start("QuorvinRestCommand");
+    EXPECT_THAT([&] { user.set("infoRest\0Thickness"s, "3 mm"); },
+                testing::ThrowsMessage<Refusal>(HasSubstr("has no input infoRest\\0Thickness")));
 }
 
 TEST_F(Console, InJsonAnInputGivesAllThatTheUserSees)

@@ -9,6 +9,7 @@
 
 #include <fstream>
 #include <numbers>
+#include <unordered_map>
 
 namespace StandIn {
 
@@ -293,6 +294,82 @@ const Zs::Units::UnitSystem& loadUnits(const Json& description)
     return *units;
 }
 
+/// Builds the document as the parser reads it. An object's members are looked up in a hash rather than in the order
+/// that they keep, so that a sketch of many thousand points reads in time linear in its size. The last of two members
+/// with one name wins, as in a plain parse.
+class JsonBuilder : public nlohmann::json_sax<Json> {
+public:
+    Json document;
+
+    bool null() override { return add(nullptr); }
+    bool boolean(bool value) override { return add(value); }
+    bool number_integer(number_integer_t value) override { return add(value); }
+    bool number_unsigned(number_unsigned_t value) override { return add(value); }
+    bool number_float(number_float_t value, const string_t& /*text*/) override { return add(value); }
+    bool string(string_t& value) override { return add(std::move(value)); }
+    bool binary(binary_t& value) override { return add(Json::binary(std::move(value))); }
+    bool start_object(std::size_t /*size*/) override { return push(Json::object()); }
+    bool start_array(std::size_t /*size*/) override { return push(Json::array()); }
+    bool end_object() override { return pop(); }
+    bool end_array() override { return pop(); }
+
+    bool key(string_t& name) override
+    {
+        auto& members = stack.back().value->get_ref<Json::object_t&>();
+        const auto [known, isNew] = stack.back().positions.try_emplace(name, members.size());
+        if (isNew)
+            members.emplace_back(std::move(name), nullptr);
+        next = &std::next(members.begin(), std::ptrdiff_t(known->second))->second;
+        return true;
+    }
+
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
+                     const nlohmann::detail::exception& error) override
+    {
+        throw Refusal(std::string("is not JSON: ") + error.what());
+    }
+
+private:
+    struct Open {
+        Json* value;
+        std::unordered_map<std::string, std::size_t> positions;
+    };
+
+    /// Where the next value goes: the document, a member whose key was read, or the end of an array.
+    Json* place()
+    {
+        if (stack.empty())
+            return &document;
+        if (stack.back().value->is_array())
+            return &stack.back().value->emplace_back();
+        return std::exchange(next, nullptr);
+    }
+
+    bool add(Json value)
+    {
+        *place() = std::move(value);
+        return true;
+    }
+
+    bool push(Json value)
+    {
+        Json* slot = place();
+        *slot = std::move(value);
+        stack.push_back({slot, {}});
+        return true;
+    }
+
+    bool pop()
+    {
+        stack.pop_back();
+        return true;
+    }
+
+    // Only the innermost open value grows, so the places of those around it stay put.
+    std::vector<Open> stack;
+    Json* next = nullptr;
+};
+
 } // namespace
 
 Json readJsonFile(const Zs::Path& file)
@@ -300,11 +377,9 @@ Json readJsonFile(const Zs::Path& file)
     std::ifstream stream(file.string());
     if (!stream)
         throw Refusal("cannot be read");
-    try {
-        return Json::parse(stream);
-    } catch (const std::exception& error) {
-        throw Refusal(std::string("is not JSON: ") + error.what());
-    }
+    JsonBuilder builder;
+    Json::sax_parse(stream, &builder);
+    return std::move(builder.document);
 }
 
 std::shared_ptr<const Hxl::Body> loadShape(const Field& shape)

@@ -278,7 +278,7 @@ void loadRules(const Field& file, Zs::Asset& asset)
         rule.ruleName(Zs::ToIString(name));
         for (const auto& [key, value] : values.members()) {
             const std::wstring text = value.text();
-            blaming(value, [&] { setRuleField(rule, key, text); });
+            blaming(value, [&] { setRuleField(rule, key, text, asset.unitSystem()); });
         }
         designOf(asset).rules.push_back(makeRef<Za::FeatRuleData>(asset, rule));
     }

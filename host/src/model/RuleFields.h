@@ -16,8 +16,10 @@ struct RuleField {
 
 std::span<const RuleField> ruleFields();
 
-/// Sets a value from a quantity such as "2 mm", or a unit from its abbreviation. Refuses anything else.
-void setRuleField(Za::FeatRule& rule, const std::string& name, const std::wstring& text);
+/// Sets a value from a quantity such as "2 mm", where a bare number takes the design's unit, or a unit from its
+/// abbreviation. Refuses anything else.
+void setRuleField(Za::FeatRule& rule, const std::string& name, const std::wstring& text,
+                  const Zs::Units::UnitSystem& units);
 
 /// A value of the rule as one quantity, in the rule's units.
 std::wstring ruleValueText(const Za::FeatRule& rule, double value, Zs::Units::Dimension dimension);

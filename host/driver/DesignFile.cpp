@@ -10,6 +10,7 @@
 #include <fstream>
 #include <numbers>
 #include <set>
+#include <unordered_map>
 
 namespace StandIn {
 
@@ -335,7 +336,7 @@ void loadRules(const Field& file, Zs::Asset& asset)
         rule.ruleName(Zs::ToIString(name));
         for (const auto& [key, value] : values.members()) {
             const std::wstring text = value.text();
-            blaming(value, [&] { setRuleField(rule, key, text); });
+            blaming(value, [&] { setRuleField(rule, key, text, asset.unitSystem()); });
         }
         if (const auto fault = faultOf(rule))
             (values.has(fault->field) ? values[fault->field] : values).refuse(Zs::ToHString(fault->reason));
@@ -353,49 +354,98 @@ const Zs::Units::UnitSystem& loadUnits(const Json& description)
     return *units;
 }
 
-/// Follows the parser to refuse what it would let through: nesting too deep for what reads it, and a key given twice,
-/// of which the last would silently win.
-class Parsing {
+/// Builds the document as the parser reads it, and refuses what a plain parse would let through: nesting too deep for
+/// what reads it, and a key given twice, of which the last would silently win. An object's members are looked up in a
+/// hash rather than in the order that they keep, so that a sketch of many thousand points reads in time linear in its
+/// size.
+class JsonBuilder : public nlohmann::json_sax<Json> {
 public:
-    bool operator()(int /*depth*/, Json::parse_event_t event, const Json& parsed)
+    Json document;
+
+    bool null() override { return add(nullptr); }
+    bool boolean(bool value) override { return add(value); }
+    bool number_integer(number_integer_t value) override { return add(value); }
+    bool number_unsigned(number_unsigned_t value) override { return add(value); }
+    bool number_float(number_float_t value, const string_t& /*text*/) override { return add(value); }
+    bool string(string_t& value) override { return add(std::move(value)); }
+    bool binary(binary_t& value) override { return add(Json::binary(std::move(value))); }
+    bool start_object(std::size_t /*size*/) override { return push(Json::object()); }
+    bool start_array(std::size_t /*size*/) override { return push(Json::array()); }
+    bool end_object() override { return pop(); }
+    bool end_array() override { return pop(); }
+
+    bool key(string_t& name) override
     {
-        using enum Json::parse_event_t;
-        if (event == object_start || event == array_start) {
-            if (levels.size() == deepestNesting)
-                throw Refusal(address() + ": nests deeper than " + std::to_string(deepestNesting) + " levels");
-            levels.push_back({.isList = event == array_start});
-        } else if (event == key) {
-            levels.back().key = parsed.get<std::string>();
-            if (!levels.back().keys.insert(levels.back().key).second)
-                throw Refusal(address() + ": is given twice");
-        } else {
-            if (event != value)
-                levels.pop_back();
-            if (!levels.empty())
-                ++levels.back().index;
-        }
+        Open& open = stack.back();
+        auto& members = open.value->get_ref<Json::object_t&>();
+        open.key = name;
+        const auto [known, isNew] = open.positions.try_emplace(name, members.size());
+        if (!isNew)
+            throw Refusal(address() + ": is given twice");
+        members.emplace_back(std::move(name), nullptr);
+        next = &std::next(members.begin(), std::ptrdiff_t(known->second))->second;
         return true;
     }
 
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
+                     const nlohmann::detail::exception& error) override
+    {
+        throw Refusal(std::string("is not JSON: ") + error.what());
+    }
+
 private:
-    struct Level {
-        bool isList;
-        std::size_t index = 0;
+    struct Open {
+        Json* value;
+        std::unordered_map<std::string, std::size_t> positions = {};
+        /// Of an object, the member being read.
         std::string key = {};
-        std::set<std::string> keys = {};
     };
+
+    /// Where the next value goes: the document, a member whose key was read, or the end of an array.
+    Json* place()
+    {
+        if (stack.empty())
+            return &document;
+        if (stack.back().value->is_array())
+            return &stack.back().value->emplace_back();
+        return std::exchange(next, nullptr);
+    }
+
+    bool add(Json value)
+    {
+        *place() = std::move(value);
+        return true;
+    }
+
+    bool push(Json value)
+    {
+        Json* slot = place();
+        if (stack.size() == deepestNesting)
+            throw Refusal(address() + ": nests deeper than " + std::to_string(deepestNesting) + " levels");
+        *slot = std::move(value);
+        stack.push_back({slot});
+        return true;
+    }
+
+    bool pop()
+    {
+        stack.pop_back();
+        return true;
+    }
 
     /// Of the value being read.
     std::string address() const
     {
         std::string address;
-        for (const Level& level : levels)
-            address = level.isList ? address + "[" + std::to_string(level.index) + "]"
-                                   : Field::memberAddress(address, level.key);
+        for (const Open& open : stack)
+            address = open.value->is_array() ? address + "[" + std::to_string(open.value->size() - 1) + "]"
+                                             : Field::memberAddress(address, open.key);
         return address;
     }
 
-    std::vector<Level> levels;
+    // Only the innermost open value grows, so the places of those around it stay put.
+    std::vector<Open> stack;
+    Json* next = nullptr;
 };
 
 } // namespace
@@ -411,14 +461,9 @@ Json readJsonFile(const Zs::Path& file)
         if (text.size() > largestFile)
             throw Refusal("is larger than " + std::to_string(largestFile >> 20) + " MB");
     }
-    Parsing parsing;
-    try {
-        return Json::parse(text, std::ref(parsing));
-    } catch (const Refusal&) {
-        throw;
-    } catch (const std::exception& error) {
-        throw Refusal(std::string("is not JSON: ") + error.what());
-    }
+    JsonBuilder builder;
+    Json::sax_parse(text, &builder);
+    return std::move(builder.document);
 }
 
 std::shared_ptr<const Hxl::Body> loadShape(const Field& shape)

@@ -29,10 +29,15 @@ void Field::allow(std::initializer_list<std::string_view> keys) const
 
 Field Field::operator[](const std::string& key) const
 {
-    const Field member(has(key) ? value->at(key) : *value, memberAddress(address, key), *lengthUnit);
-    if (!has(key))
-        member.refuse("is missing");
-    return member;
+    const auto found = value->find(key);
+    if (found == value->end())
+        member(key, *value).refuse("is missing");
+    return member(key, *found);
+}
+
+Field Field::member(const std::string& key, const Json& memberValue) const
+{
+    return {memberValue, memberAddress(address, key), *lengthUnit};
 }
 
 std::vector<Field> Field::elements() const
@@ -55,8 +60,8 @@ std::vector<std::pair<std::string, Field>> Field::members() const
     if (!value->is_object())
         refuse("must be an object");
     std::vector<std::pair<std::string, Field>> list;
-    for (const auto& member : value->items())
-        list.emplace_back(member.key(), (*this)[member.key()]);
+    for (const auto& [key, memberValue] : value->items())
+        list.emplace_back(key, member(key, memberValue));
     return list;
 }
 

@@ -47,6 +47,7 @@ public:
     WbGeVector3d direction() const;
 
 private:
+    Field member(const std::string& key, const Json& memberValue) const;
     WbGeVector3d triple(std::size_t size) const;
 
     const Json* value;

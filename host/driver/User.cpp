@@ -13,6 +13,7 @@
 #include <Zs/Application.h>
 #include <Zu/BackgroundWork.h>
 #include <Zu/SelectCmd.h>
+#include <Zu/Session.h>
 #include <Zu/ValueInputs.h>
 
 namespace StandIn {
@@ -32,13 +33,20 @@ Za::RulesCmdInput& rulesWidget(const Dialog& dialog)
     throw Refusal("the dialog lists no rules");
 }
 
+/// The open design's, or millimetres without one.
+const Zs::Units::UnitSystem& designUnits()
+{
+    const auto* units = Zu::ActiveAssetUtils::activeUnitSystem();
+    return units ? *units : *Zs::Units::UnitSystem::find("MmMetric");
+}
+
 Za::FeatRule withValues(Za::FeatRule rule, const User::RuleValues& values)
 {
     for (const auto& [name, text] : values) {
         if (name == "name")
             rule.ruleName(ToIString(text));
         else
-            setRuleField(rule, name, ToIString(text));
+            setRuleField(rule, name, ToIString(text), designUnits());
     }
     return rule;
 }

@@ -35,19 +35,75 @@ TEST_F(Expressions, EvaluateInInternalUnits)
         {L"wall * wall / 1 mm", 0.4},
         {L"1e1 mm", 1},
         {L"ABS_Thickness / 4", 0.05},
+        {L"wall + 1", 0.3},
+        {L"1 - wall * 2", -0.3},
+        {L"(wall + 1) * 2 + 1 cm", 1.6},
     };
     for (const auto& [text, value] : cases)
         EXPECT_NEAR(evaluate(text).value().value(), value, 1e-12) << text;
     EXPECT_NEAR(evaluate(L"90 deg - 1 rad", Dimension::Angle)->value(), 90 * deg - 1, 1e-12);
+    EXPECT_NEAR(evaluate(L"ABS_DraftAngle + 1", Dimension::Angle)->value(), 3 * deg, 1e-12);
     EXPECT_EQ(evaluate(L"1 + 2")->expression(), L"(1 + 2) mm") << "a bare number keeps the unit that it was given";
 }
 
 TEST_F(Expressions, NonsenseDoesNotEvaluate)
 {
-    for (const wchar_t* text : {L"", L"1 +", L"(1 mm", L"1 mm)", L"1 2", L"stranger", L"3 deg", L"wall * wall",
-                                L"wall + 1", L"1 mm / 0", L"1e999 mm", L"nan", L"2 mm mm", L"{Thickness(T)}", L"５ mm"})
+    for (const wchar_t* text :
+         {L"", L"1 +", L"(1 mm", L"1 mm)", L"1 2", L"stranger", L"3 deg", L"wall * wall", L"wall * wall + 1",
+          L"wall + 1 deg", L"1 mm / 0", L"1e999 mm", L"nan", L"2 mm mm", L"{Thickness(T)}", L"５ mm"})
         EXPECT_FALSE(evaluate(text)) << text;
     EXPECT_FALSE(evaluate(std::wstring(100'000, L'(') + L"1"));
+}
+
+TEST_F(Expressions, BareNumbersTakeTheDesignsUnitInEntriesRulesAndFiles)
+{
+    Json description = enclosure();
+    description["units"] = "InchImperial";
+    description["rules"]["ABS"]["thickness"] = "0.1";
+    user.open(description);
+    EXPECT_NEAR(design()["rules"]["ABS"]["thickness"], 0.254, 1e-12);
+
+    user.start("QuorvinRestCommand");
+    user.set("infoRestOffset", "{Thickness(RT)} + 1");
+    EXPECT_TRUE(dialog.valid("infoRestOffset"));
+    EXPECT_NEAR(dialog.value("infoRestOffset"), dialog.value("infoRestThickness") + 2.54, 1e-12);
+    user.cancel();
+
+    user.start("QuorvinManagePlasticRuleCommand");
+    user.addRule("POM", {{"thickness", "0.05"}, {"draftAngle", "1 + 1"}});
+    EXPECT_NEAR(design()["rules"]["POM"]["thickness"], 0.127, 1e-12);
+    EXPECT_NEAR(design()["rules"]["POM"]["draftAngle"], 2 * deg, 1e-12);
+}
+
+TEST_F(Expressions, EveryInvalidEntryGivesItsReason)
+{
+    struct Case {
+        const char* command;
+        const char* key;
+        const char* entry;
+        const wchar_t* reason;
+    };
+    // Whether or not the command hears of the input's validity.
+    const Case cases[] = {
+        {"QuorvinRestCommand", "infoRestDraftAngle", "95 deg", L"The value must be below 90 deg."},
+        {"QuorvinSnapFitCommand", "SnapFitHookBeamLengthInfo", "-5 mm", L"The value must be above 0 mm."},
+        {"QuorvinRestCommand", "infoRestOffset", "1 +", L"The expression is not valid."},
+        {"QuorvinBossCommand", "infoRibs1Quantity", "99", L"The value must be from 1 to 60."},
+    };
+    for (const auto& [command, key, entry, reason] : cases) {
+        const bool boss = std::string_view(command) == "QuorvinBossCommand";
+        if (boss)
+            user.selectInView({"Mounts/P1"});
+        user.start(command);
+        if (boss) {
+            user.set("infoTabBar", "infoRibsTab");
+            user.set("infoRibsSide1", "true");
+        }
+        user.set(key, entry);
+        EXPECT_FALSE(dialog.valid(key)) << key;
+        EXPECT_EQ(dialog.find(key).errorMessage(), reason) << key;
+        user.cancel();
+    }
 }
 
 TEST_F(Expressions, ACycleMakesTheEntryInvalid)

@@ -301,7 +301,7 @@ TEST_F(Rest, ARestThatLostItsProfileKeepsItsExtent)
     EXPECT_EQ(feature("Rest1")["settings"]["side2Object"], "Base/Body/Floor");
 }
 
-TEST_F(Rest, TheManipulatorsFollowOffsetAndFlip)
+TEST_F(Rest, TheManipulatorsFollowTypedValuesOffsetAndFlip)
 {
     using Zu::AngleManipulatorPlacementData;
     const auto opening = [&](const char* key) {
@@ -315,6 +315,12 @@ TEST_F(Rest, TheManipulatorsFollowOffsetAndFlip)
     EXPECT_NEAR((side2.currentPivot * WbGeVector3d::kYAxis).z, std::cos(2 * deg), 1e-9);
     EXPECT_THAT(opening("infoRestDraftAngle"), IsAt(0, 0, -1));
     EXPECT_THAT(opening("infoRestDraftAngle2"), IsAt(0, 0, 1));
+
+    user.set("infoRestOffset", "6 mm");
+    user.set("infoRestDraftAngle2", "5 deg");
+    EXPECT_THAT(placement<Zu::LinearManipulatorPlacementData>("infoRestOffset").endPoint, IsAt(4.0, 2.5, -0.8));
+    EXPECT_NEAR((placement<AngleManipulatorPlacementData>("infoRestDraftAngle2").currentPivot * WbGeVector3d::kYAxis).z,
+                std::cos(5 * deg), 1e-9);
 
     user.click("RestFlipDirectionInputInfo");
     EXPECT_THAT(opening("infoRestDraftAngle"), IsAt(0, 0, 1));

@@ -4,6 +4,7 @@
 #include <Zs/ObjectPath.h>
 
 #include <functional>
+#include <unordered_map>
 
 namespace Zs {
 
@@ -89,7 +90,18 @@ public:
     bool removeInvalid();
 
 private:
+    /// The held selection that compares equal to this one, if any.
+    const Selection* find(const Selection& selection) const;
+    void unfile(const Selection* held);
+
     Selections list;
+    /// Each held selection under its own address and, for a logical one, under its leaf when it was added, since only
+    /// selections of one leaf compare equal. So a set of many thousand selections finds each in constant time.
+    struct Filed {
+        const Selection* selection;
+        const void* otherKey;
+    };
+    std::unordered_multimap<const void*, Filed> index;
     Listener listener;
 };
 

@@ -56,7 +56,7 @@ class Sketch : public Entity {
 
     /// Those still alive, in the order drawn.
     std::vector<StrongRef<Point3D>> points() const { return all<Point3D>(); }
-    std::vector<StrongRef<Line3D>> lines() const { return all<Line3D>(); }
+    std::vector<StrongRef<Line3D>> lines() const { return alive<Line3D>(lineList); }
     std::vector<StrongRef<Profile>> profiles() const { return all<Profile>(); }
     Entity* parentSketches() const { return owner(); }
     bool isVisible(const Comp::ComponentTraversalContext& context) const;
@@ -69,18 +69,26 @@ class Sketch : public Entity {
     const std::vector<StrongRef<Geometry3D>>& contents() const { return geometries; }
 
 private:
-    template <class Kind>
-    std::vector<StrongRef<Kind>> all() const
+    template <class Kind, class Held = Geometry3D>
+    static std::vector<StrongRef<Kind>> alive(const std::vector<StrongRef<Held>>& list)
     {
         std::vector<StrongRef<Kind>> found;
-        for (const auto& geometry : geometries) {
+        for (const auto& geometry : list) {
             if (Kind* match = query<Kind>(geometry); match && match->isAlive())
                 found.emplace_back(match);
         }
         return found;
     }
 
+    template <class Kind>
+    std::vector<StrongRef<Kind>> all() const
+    {
+        return alive<Kind>(geometries);
+    }
+
     std::vector<StrongRef<Geometry3D>> geometries;
+    /// Apart as well, since each point asks for the lines that end in it.
+    std::vector<StrongRef<Line3D>> lineList;
 };
 
 // Work geometry, in its component's coordinates.

@@ -119,6 +119,8 @@ class CommandInputBase : public Zs::Object, public ScNotifier {
 
     /// An input in an unticked group is valid.
     bool valid() const { return isSwitchedOff() || holdsValidValue(); }
+    /// Why the value is invalid, in the words of the error text; empty when it is valid or the input cannot tell.
+    virtual std::wstring fault() const { return {}; }
     /// Neither the input nor what holds it is hidden, disabled or unticked. It may be on another tab.
     bool inUse() const;
 

@@ -131,6 +131,7 @@ class UsesManipulator {
     // The user's side.
     /// Null unless the manipulator is shown.
     const ManipulatorPlacementData* placement() const;
+    /// Places the manipulator when it is first shown, and again whenever its input's value has moved since.
     virtual void draw();
 
 protected:
@@ -144,6 +145,7 @@ private:
     CommandInputBase& input;
     Manipulator handle;
     std::unique_ptr<ManipulatorPlacementData> placed;
+    decltype(Reading::value) placedFor;
     bool used = true;
     bool dragging = false;
 };

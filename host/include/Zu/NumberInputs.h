@@ -56,9 +56,10 @@ class RangeCommandIntInput : public CommandInput<int> {
     void makeSliderIntControl(const SliderControlAppearance& appearance) { slider = appearance; }
 
     Reading read() const override { return {value(), std::to_wstring(value())}; }
+    std::wstring fault() const override;
 
 protected:
-    bool holdsValidValue() const override;
+    bool holdsValidValue() const override { return fault().empty(); }
     void onEnter(const std::wstring& text) override;
 
 private:

@@ -96,8 +96,7 @@ class RealValueCommandInput : public CommandInputBase, public UsesManipulator {
     const Limit& minimumValue() const { return minimum; }
     void minimumValue(const Limit& limit);
     void maximumValue(const Limit& limit);
-    /// Why the input is invalid; empty when it is not.
-    std::wstring fault() const;
+    std::wstring fault() const override;
 
     Zs::Property<bool> hasMenuParameters;
 

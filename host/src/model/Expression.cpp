@@ -45,7 +45,9 @@ std::pair<std::size_t, double> leadingNumber(std::wstring_view text)
 /// Recursive descent: sum = product {+|- product}; product = factor {*|/ factor}; factor = {+|-} primary [unit].
 class Parser {
 public:
-    Parser(std::wstring_view text, const NameLookup& lookUp) : rest(text), lookUp(lookUp) {}
+    Parser(std::wstring_view text, const NameLookup& lookUp, const Zs::Units::UnitSystem* units)
+        : rest(text), lookUp(lookUp), units(units)
+    {}
 
     Result whole()
     {
@@ -59,12 +61,30 @@ private:
     {
         Result left = product();
         while (const double sign = left ? takeSign(L'+', L'-') : 0) {
-            const Result right = product();
-            if (!right || !left->sameDimension(*right))
+            Result right = product();
+            if (!right || !(takeUnitOf(*right, *left) || takeUnitOf(*left, *right)))
                 return std::nullopt;
             left->value += sign * right->value;
         }
         return left;
+    }
+
+    /// Whether the two can be added, once a bare number has taken the design's unit of the other's dimension.
+    bool takeUnitOf(Quantity& bare, const Quantity& other) const
+    {
+        if (bare.sameDimension(other))
+            return true;
+        if (!units || !bare.is(Dimension::None))
+            return false;
+        const auto* length = units->unit(Dimension::Length);
+        const auto* angle = units->unit(Dimension::Angle);
+        if ((other.length != 0 && !length) || (other.angle != 0 && !angle))
+            return false;
+        bare.value *=
+            std::pow(length ? length->size : 1, other.length) * std::pow(angle ? angle->size : 1, other.angle);
+        bare.length = other.length;
+        bare.angle = other.angle;
+        return true;
     }
 
     Result product()
@@ -152,6 +172,7 @@ private:
 
     std::wstring_view rest;
     const NameLookup& lookUp;
+    const Zs::Units::UnitSystem* units;
     int depth = 0;
 };
 
@@ -161,9 +182,20 @@ Quantity::Quantity(double value, Dimension dimension)
     : value(value), length(dimension == Dimension::Length), angle(dimension == Dimension::Angle)
 {}
 
-std::optional<Quantity> evaluateExpression(const std::wstring& text, const NameLookup& lookUp)
+std::optional<Quantity> evaluateExpression(const std::wstring& text, const NameLookup& lookUp,
+                                           const Zs::Units::UnitSystem* units)
 {
-    return Parser(text, lookUp).whole();
+    return Parser(text, lookUp, units).whole();
+}
+
+std::optional<Quantity> asDimension(const Quantity& quantity, Dimension dimension, const Zs::Units::UnitSystem& units)
+{
+    if (quantity.is(dimension))
+        return quantity;
+    const Zs::Units::Unit* unit = units.unit(dimension);
+    if (!unit || !quantity.is(Dimension::None) || !std::isfinite(unit->toInternal(quantity.value)))
+        return std::nullopt;
+    return Quantity(unit->toInternal(quantity.value), dimension);
 }
 
 std::wstring renameIn(const std::wstring& text, const std::function<std::wstring(const std::wstring&)>& rename)

@@ -22,8 +22,15 @@ struct Quantity {
 
 using NameLookup = std::function<std::optional<Quantity>(const std::wstring& name)>;
 
-/// Evaluates `+ - * /`, brackets, numbers with units, and names. Nothing when the text makes no finite sense.
-std::optional<Quantity> evaluateExpression(const std::wstring& text, const NameLookup& lookUp = {});
+/// Evaluates `+ - * /`, brackets, numbers with units, and names. With the design's units, a bare number that is added
+/// to or taken from a quantity takes its unit: `d1 + 1` is `d1 + 1 mm` in millimetres. Nothing when the text makes no
+/// finite sense.
+std::optional<Quantity> evaluateExpression(const std::wstring& text, const NameLookup& lookUp = {},
+                                           const Zs::Units::UnitSystem* units = nullptr);
+
+/// The quantity as one of that dimension: itself, or a bare number in the design's unit. Nothing for any other.
+std::optional<Quantity> asDimension(const Quantity& quantity, Zs::Units::Dimension dimension,
+                                    const Zs::Units::UnitSystem& units);
 
 /// The text with each name replaced by what `rename` gives for it.
 std::wstring renameIn(const std::wstring& text, const std::function<std::wstring(const std::wstring&)>& rename);

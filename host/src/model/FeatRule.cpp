@@ -45,7 +45,7 @@ std::span<const RuleField> ruleFields()
     return fields;
 }
 
-void setRuleField(FeatRule& rule, const std::string& name, const std::wstring& text)
+void setRuleField(FeatRule& rule, const std::string& name, const std::wstring& text, const Zs::Units::UnitSystem& units)
 {
     if (name == "lengthUnits" || name == "angleUnits") {
         const bool isLength = name == "lengthUnits";
@@ -55,8 +55,11 @@ void setRuleField(FeatRule& rule, const std::string& name, const std::wstring& t
     const auto* entry = std::ranges::find_if(fields, [&](const RuleField& each) { return name == each.name; });
     if (entry == std::end(fields))
         throw Refusal("a rule has no value named " + name);
-    const auto quantity = evaluateExpression(text);
-    if (!quantity || !quantity->is(entry->dimension))
+    const auto quantity = [&] {
+        const auto whole = evaluateExpression(text, {}, &units);
+        return whole ? asDimension(*whole, entry->dimension, units) : std::nullopt;
+    }();
+    if (!quantity)
         throw Refusal("\"" + Zs::ToHString(text) + "\" is no value for " + name);
     entry->set(rule, quantity->value);
 }

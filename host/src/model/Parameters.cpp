@@ -41,7 +41,7 @@ Value ParameterTable::refreshed(const Value& value, Dimension dimension)
 std::optional<Value> ParameterTable::evaluateIn(const std::wstring& text, Dimension dimension, bool withDrafts)
 {
     bool cyclic = false;
-    const auto quantity = StandIn::evaluateExpression(text, [&](const std::wstring& name) {
+    const auto lookUp = [&](const std::wstring& name) {
         std::optional<StandIn::Quantity> named;
         if (const Parameter* parameter = find(name, withDrafts)) {
             // Another stored feature leads back to the stored twin of a draft, which OK is about to replace.
@@ -51,20 +51,18 @@ std::optional<Value> ParameterTable::evaluateIn(const std::wstring& text, Dimens
             cyclic = cyclic || metCycle;
         }
         return named;
-    });
+    };
+    const auto quantity = StandIn::evaluateExpression(text, lookUp, &units);
     // A parameter that meets a cycle falls back on its last number, so the cycle is reported upwards apart from it.
     metCycle = cyclic;
-    if (!quantity || cyclic)
+    const auto value = quantity && !cyclic ? StandIn::asDimension(*quantity, dimension, units) : std::nullopt;
+    if (!value)
         return std::nullopt;
     if (quantity->is(dimension))
-        return Value(quantity->value, text);
-
-    const Units::Unit* unit = units.unit(dimension);
-    if (!unit || !quantity->is(Dimension::None) || !std::isfinite(unit->toInternal(quantity->value)))
-        return std::nullopt;
+        return Value(value->value, text);
+    // A bare number keeps the unit that it took, so that it reads the same in other units.
     const bool isNumber = text.find_first_not_of(L"0123456789.", text.starts_with(L'-') ? 1 : 0) == std::wstring::npos;
-    return Value(unit->toInternal(quantity->value),
-                 (isNumber ? text : L"(" + text + L")") + L" " + unit->symbol.data());
+    return Value(value->value, (isNumber ? text : L"(" + text + L")") + L" " + units.unit(dimension)->symbol.data());
 }
 
 Parameter* ParameterTable::find(const std::wstring& userName, bool withDrafts) const

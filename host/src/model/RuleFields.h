@@ -17,9 +17,10 @@ struct RuleField {
 
 std::span<const RuleField> ruleFields();
 
-/// Sets a value from a quantity such as "2 mm", or a unit from its abbreviation. Refuses text that is neither;
-/// whether the rule may then be stored is for `faultOf`.
-void setRuleField(Za::FeatRule& rule, const std::string& name, const std::wstring& text);
+/// Sets a value from a quantity such as "2 mm", where a bare number takes the design's unit, or a unit from its
+/// abbreviation. Refuses text that is neither; whether the rule may then be stored is for `faultOf`.
+void setRuleField(Za::FeatRule& rule, const std::string& name, const std::wstring& text,
+                  const Zs::Units::UnitSystem& units);
 
 /// Why the rule requests refuse to store a rule: the field at fault ("name", "minThickness", ...) and the reason.
 struct RuleFault {

@@ -5,6 +5,8 @@
 
 #include <Za/Design.h>
 
+#include <array>
+
 namespace Zs {
 
 namespace {
@@ -152,9 +154,48 @@ bool GroupSelection::isValid() const
     return std::ranges::all_of(memberList, [](const auto& member) { return member->isValid(); });
 }
 
+namespace {
+
+/// The keys under which a set files a selection: its address, and the leaf of a logical one.
+std::array<const void*, 2> keysOf(const Selection& selection)
+{
+    const auto* logical = dynamic_cast<const LogicalSelection*>(&selection);
+    const void* leaf = logical ? logical->logicalPath().leaf() : nullptr;
+    return {&selection, leaf ? leaf : &selection};
+}
+
+} // namespace
+
+void SelectionSet::unfile(const Selection* held)
+{
+    const auto erase = [&](const void* key) {
+        for (auto [entry, end] = index.equal_range(key); entry != end; ++entry) {
+            if (entry->second.selection == held) {
+                const void* otherKey = entry->second.otherKey;
+                index.erase(entry);
+                return otherKey;
+            }
+        }
+        return key;
+    };
+    if (const void* leaf = erase(held); leaf != held)
+        erase(leaf);
+}
+
+const Selection* SelectionSet::find(const Selection& selection) const
+{
+    for (const void* key : keysOf(selection)) {
+        for (auto [entry, end] = index.equal_range(key); entry != end; ++entry) {
+            if (entry->second.selection->compare(selection) == 0)
+                return entry->second.selection;
+        }
+    }
+    return nullptr;
+}
+
 bool SelectionSet::contains(const Selection& selection) const
 {
-    return std::ranges::any_of(list, [&](const auto& held) { return held->compare(selection) == 0; });
+    return find(selection);
 }
 
 bool SelectionSet::add(StrongRef<Selection> selection)
@@ -162,6 +203,10 @@ bool SelectionSet::add(StrongRef<Selection> selection)
     if (!selection || contains(*selection))
         return false;
     list.push_back(selection);
+    const auto [address, leaf] = keysOf(*selection);
+    index.emplace(address, Filed{selection.get(), leaf});
+    if (leaf != address)
+        index.emplace(leaf, Filed{selection.get(), address});
     if (listener)
         listener(Change::Added, selection);
     return true;
@@ -169,11 +214,13 @@ bool SelectionSet::add(StrongRef<Selection> selection)
 
 bool SelectionSet::remove(const Selection& selection)
 {
-    const auto entry = std::ranges::find_if(list, [&](const auto& held) { return held->compare(selection) == 0; });
-    if (entry == list.end())
+    const Selection* held = find(selection);
+    if (!held)
         return false;
+    const auto entry = std::ranges::find(list, held, [](const auto& each) { return each.get(); });
     const StrongRef<Selection> removed = *entry;
     list.erase(entry);
+    unfile(held);
     if (listener)
         listener(Change::Removed, removed);
     return true;

@@ -32,6 +32,8 @@ void Sketch::add(const StrongRef<Geometry3D>& geometry)
 {
     geometry->attachTo(*this);
     geometries.push_back(geometry);
+    if (auto* line = query<Line3D>(geometry))
+        lineList.emplace_back(line);
 }
 
 } // namespace Zs::Geometry

@@ -6,6 +6,8 @@
 #include <Zs/ObjectPath.h>
 #include <Zu/Session.h>
 
+#include <ranges>
+
 namespace Vrx::Graphics {
 
 const Scene::Attributes& ARenderNode::attributes() const
@@ -136,7 +138,12 @@ void NodeChange::addChild(Node* child)
 
 void NodeChange::removeChild(Node* child)
 {
-    std::erase(group().children, child);
+    // Searched from the end, where previews that come down in the reverse of their making find theirs at once.
+    auto& children = group().children;
+    if (const auto entry =
+            std::ranges::find_if(std::views::reverse(children), [&](const auto& each) { return each == child; });
+        entry != children.rend())
+        children.erase(std::next(entry).base());
 }
 
 void NodeChange::clearSource()

@@ -143,10 +143,17 @@ void CommandInputBase::fireValueChange()
 
 void CommandInputBase::checkValidity()
 {
-    if (std::exchange(wasValid, holdsValidValue()) == holdsValidValue() || !reportValidityChanges())
+    const bool valid = holdsValidValue();
+    if (std::exchange(wasValid, valid) == valid)
         return;
-    CommandInputValidityChangedEvent event(this);
-    set->fire(event);
+    if (reportValidityChanges()) {
+        CommandInputValidityChangedEvent event(this);
+        set->fire(event);
+        return;
+    }
+    // The command hears nothing of it, and the field still shows why, as it does in the application.
+    if (const std::wstring reason = fault(); !valid && !reason.empty())
+        errorMessage(reason);
 }
 
 CommandInputSet* CommandInputSet::make(InteractiveCommandBase* command)

@@ -10,6 +10,8 @@
 #include <Zu/SelectionInput.h>
 #include <Zu/ValueInputs.h>
 
+#include <ranges>
+
 namespace Zu {
 
 namespace {
@@ -142,7 +144,9 @@ void InteractiveCommand::updateCommandPreview()
 
 void InteractiveCommand::removePreviewGraphics()
 {
-    for (const auto& graphic : std::exchange(graphics, {}))
+    // The last made goes first, so that each comes off the end of the lists that hold it.
+    const auto made = std::exchange(graphics, {});
+    for (const auto& graphic : std::views::reverse(made))
         assetSession()->adornerManager()->remove(graphic.get());
 }
 

@@ -15,6 +15,7 @@ void UsesManipulator::requeryManipulatorPlacementData()
     data->input = &input;
     askForPlacement(*data);
     placed = std::move(data);
+    placedFor = input.read().value;
 }
 
 void UsesManipulator::askForPlacement(ManipulatorPlacementData& data)
@@ -32,7 +33,7 @@ void UsesManipulator::draw()
 {
     if (!input.inUse())
         placed.reset();
-    else if (!placement())
+    else if (!placement() || input.read().value != placedFor)
         requeryManipulatorPlacementData();
 }
 

@@ -33,9 +33,12 @@ RangeCommandIntInput* RangeCommandIntInput::make(CommandInputSet* set, InputId i
     return input;
 }
 
-bool RangeCommandIntInput::holdsValidValue() const
+std::wstring RangeCommandIntInput::fault() const
 {
-    return !slider || (value() >= slider->minimum && value() <= slider->maximum);
+    if (!slider || (value() >= slider->minimum && value() <= slider->maximum))
+        return {};
+    return L"The value must be from " + std::to_wstring(slider->minimum) + L" to " + std::to_wstring(slider->maximum) +
+           L".";
 }
 
 void RangeCommandIntInput::onEnter(const std::wstring& text)

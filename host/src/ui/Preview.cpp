@@ -4,6 +4,8 @@
 
 #include <Zu/Session.h>
 
+#include <ranges>
+
 namespace Zu {
 
 void Adorner::reactivate(const std::function<void()>& change)
@@ -34,8 +36,11 @@ void AdornerMgr::add(const Zs::StrongRef<Adorner>& adorner)
 void AdornerMgr::remove(Adorner* adorner)
 {
     const Zs::StrongRef keep(adorner);
-    if (std::erase(active, adorner) == 0)
+    const auto entry =
+        std::ranges::find_if(std::views::reverse(active), [&](const auto& each) { return each == adorner; });
+    if (entry == active.rend())
         return;
+    active.erase(std::next(entry).base());
     adorner->onDeactivate();
     adorner->activity.reset();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Hxl {
 
@@ -163,7 +164,8 @@ std::vector<RayHit> castRay(const Body& body, const WbGePoint3d& origin, const W
         if (distance >= -tolerance && liesOver(face, origin + direction * distance))
             hits.push_back({std::max(distance, 0.0), &face});
     }
-    std::ranges::stable_sort(hits, {}, &RayHit::distance);
+    // A ray through an edge crosses its faces at one distance; the face that the body lists first comes first.
+    std::ranges::sort(hits, {}, [](const RayHit& hit) { return std::pair(hit.distance, hit.face->index); });
     return hits;
 }
 

@@ -34,7 +34,7 @@ void extractVoxelsGfxData(const MouldResultsExt& results, const MouldResultsExt:
     data.box = grid.box;
     if (filter) {
         const auto isShown = [&, band = *filter](MeshCoord cell) {
-            return hasProblem(cell) & isValueInBand(mesh, cell, band.lower, band.upper);
+            return hasProblem(cell) && isValueInBand(mesh, cell, band.lower, band.upper);
         };
         extract([&](MeshCoord cell) { return maskInSet(mesh, cell, isShown); });
     } else {

@@ -10,8 +10,7 @@ using StandIn::AnalysisControl;
 
 Zs::RequestPtr<DesignAdviceRequest> DesignAdviceRequest::make(Zs::Asset* asset)
 {
-    const auto& failing = StandIn::Circumstances::get().failingRequests;
-    if (!asset || (failing && interfaceId().name().find(*failing) != std::string::npos))
+    if (!asset || StandIn::Circumstances::get().fails(interfaceId().name()))
         return nullptr;
     return Zs::RequestPtr<DesignAdviceRequest>(new DesignAdviceRequest(asset));
 }

@@ -11,6 +11,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// What only the stand-in has: the means to play the user and to see what the user would see.
@@ -88,6 +89,11 @@ struct Circumstances {
     std::optional<Zs::Path> localizationDirectory;
     /// Requests whose class name contains this text fail.
     std::optional<std::string> failingRequests;
+
+    bool fails(std::string_view requestClass) const
+    {
+        return failingRequests && requestClass.find(*failingRequests) != std::string_view::npos;
+    }
 };
 
 } // namespace StandIn

@@ -24,8 +24,7 @@ void RequestProcessor::processChangeRequest(Request* request, bool isPreview, St
     requireUiThread("processChangeRequest");
     request->isPreview(isPreview);
     request->outcome.clear();
-    const auto& failing = StandIn::Circumstances::get().failingRequests;
-    if (failing && request->getInterfaceId().name().find(*failing) != std::string::npos)
+    if (StandIn::Circumstances::get().fails(request->getInterfaceId().name()))
         request->outcome.addError("REQUEST_FAILED", L"The operation failed.");
     else
         request->onExecute(request->outcome);

@@ -68,38 +68,66 @@ struct VoxelGrid {
     Zs::BBox box;
 };
 
+inline bool isSolidVoxel(const Trelium::VoxelMesh& mesh, std::uint32_t index)
+{
+    return mesh.isSurfaceCell(index) || mesh.isInteriorCell(index);
+}
+
 inline bool isSolidVoxel(const Trelium::VoxelMesh& mesh, Trelium::MeshCoord cell)
 {
-    return mesh.isSurfaceCell(cell) || mesh.isInteriorCell(cell);
+    return isSolidVoxel(mesh, mesh.index(cell));
 }
 
-/// From `lower` to `upper`, both included. When `upper` is not the greater, what lies between them is left out instead.
-/// The comparisons are joined without a branch, since whether a cell is in the band is hard to predict.
+/// Whether a value lies from `lower` to `upper`, both included, or, `inverted`, outside what lies between them. The
+/// comparisons are joined without a branch, since whether a cell is in the band is hard to predict.
+template <bool inverted>
+struct InBand {
+    bool operator()(float value) const
+    {
+        return inverted ? (value >= lower) | (value <= upper) : (lower <= value) & (value <= upper);
+    }
+
+    float lower;
+    float upper;
+};
+
+/// Calls `use(inBand)` with the test of the band from `lower` to `upper`. When `upper` is not the greater, what lies
+/// between them is left out instead. Which of the two it is, is decided here once, and not for each value.
+template <class Use>
+decltype(auto) withBandTest(float lower, float upper, const Use& use)
+{
+    if (upper > lower)
+        return use(InBand<false>{lower, upper});
+    return use(InBand<true>{lower, upper});
+}
+
 inline bool isValueInBand(const Trelium::VoxelMesh& mesh, Trelium::MeshCoord cell, float lower, float upper)
 {
-    const float value = mesh.value(cell);
-    return upper > lower ? (lower <= value) & (value <= upper) : (value >= lower) | (value <= upper);
+    return withBandTest(lower, upper, [value = mesh.value(cell)](const auto& inBand) { return inBand(value); });
 }
 
-/// The faces of a cell whose neighbour `covers`. A neighbour outside the grid covers nothing; the cell itself is asked
-/// in its place, so that every neighbour is asked and no branch depends on the answers.
+/// The faces of the cell at `cell`, of index `index`, whose neighbour `covers`, asked by the neighbour's index. A
+/// neighbour outside the grid covers nothing; the cell itself is asked in its place, so that every neighbour is asked
+/// and no branch depends on the answers.
 template <class Test>
-FaceMask coveredFaces(const Trelium::VoxelMesh& mesh, Trelium::MeshCoord cell, const Test& covers)
+FaceMask coveredFaces(const Trelium::VoxelMesh& mesh, Trelium::MeshCoord cell, std::uint32_t index, const Test& covers)
 {
     const auto [x, y, z] = cell;
-    const std::uint32_t lastX = mesh.cellsX() - 1, lastY = mesh.cellsY() - 1, lastZ = mesh.cellsZ() - 1;
-    const auto below = [](std::uint32_t at) { return std::max(at, 1U) - 1; };
-    const auto above = [](std::uint32_t at, std::uint32_t last) { return std::min(at + 1, last); };
-    return FaceMask(((x > 0) & covers({below(x), y, z})) << 0 | ((x < lastX) & covers({above(x, lastX), y, z})) << 1 |
-                    ((y > 0) & covers({x, below(y), z})) << 2 | ((y < lastY) & covers({x, above(y, lastY), z})) << 3 |
-                    ((z > 0) & covers({x, y, below(z)})) << 4 | ((z < lastZ) & covers({x, y, above(z, lastZ)})) << 5);
+    const std::uint32_t alongY = mesh.cellsZ(), alongX = mesh.cellsY() * alongY;
+    const bool lowX = x > 0, highX = x + 1 < mesh.cellsX(), lowY = y > 0, highY = y + 1 < mesh.cellsY(), lowZ = z > 0,
+               highZ = z + 1 < mesh.cellsZ();
+    const auto step = [](bool inside, std::uint32_t stride) { return inside ? stride : 0; };
+    return FaceMask(
+        (lowX & covers(index - step(lowX, alongX))) << 0 | (highX & covers(index + step(highX, alongX))) << 1 |
+        (lowY & covers(index - step(lowY, alongY))) << 2 | (highY & covers(index + step(highY, alongY))) << 3 |
+        (lowZ & covers(index - step(lowZ, 1))) << 4 | (highZ & covers(index + step(highZ, 1))) << 5);
 }
 
-/// The mask of a cell in the set of those that pass `isMember`.
+/// The mask of a cell in the set of those that pass `isMember`, asked by index.
 template <class Test>
-FaceMask maskInSet(const Trelium::VoxelMesh& mesh, Trelium::MeshCoord cell, const Test& isMember)
+FaceMask maskInSet(const Trelium::VoxelMesh& mesh, Trelium::MeshCoord cell, std::uint32_t index, const Test& isMember)
 {
-    return isMember(cell) ? coveredFaces(mesh, cell, isMember) : FaceMask::AllCovered;
+    return isMember(index) ? coveredFaces(mesh, cell, index, isMember) : FaceMask::AllCovered;
 }
 
 enum class VertexValues { None, Thickness };
@@ -107,9 +135,10 @@ enum class VertexValues { None, Thickness };
 void resizeQuadBuffers(std::size_t quadCount, VertexValues values, GfxData& data);
 
 /// Draws `count` voxels in two parallel passes over chunks of `chunkSize` voxels. `forEachVoxel(begin, end, visit)`
-/// calls `visit(voxel, cell)` for the entries from `begin` to `end` in order; `maskOf(cell)` gives a voxel's mask in
-/// the first pass, and `addQuads(mask, firstQuad, cell)` writes the quads of a voxel with an exposed face in the
-/// second. The first pass also counts each chunk's quads, so the second can give each voxel its offset as it goes.
+/// calls `visit(voxel, cell)` for the entries from `begin` to `end` in order; `maskOf(voxel, cell)` gives a voxel's
+/// mask in the first pass, and `addQuads(voxel, mask, firstQuad, cell)` writes the quads of a voxel with an exposed
+/// face in the second. The first pass also counts each chunk's quads, so the second can give each voxel its offset as
+/// it goes. Until then a voxel's offset is free: `maskOf` may keep a number there for `addQuads`.
 template <class Walk, class MaskOf, class AddQuads>
 void extractVoxelQuads(std::size_t count, std::size_t chunkSize, VertexValues values, const Walk& forEachVoxel,
                        const MaskOf& maskOf, const AddQuads& addQuads, GfxData& data)
@@ -119,7 +148,7 @@ void extractVoxelQuads(std::size_t count, std::size_t chunkSize, VertexValues va
     const auto maskChunk = [&](std::size_t begin, std::size_t end) {
         std::size_t quads = 0;
         forEachVoxel(begin, end, [&](std::size_t voxel, Trelium::MeshCoord cell) {
-            const FaceMask mask = maskOf(cell);
+            const FaceMask mask = maskOf(voxel, cell);
             data.masks[voxel] = mask;
             quads += voxelFaceCounts[std::size_t(mask)];
         });
@@ -132,7 +161,7 @@ void extractVoxelQuads(std::size_t count, std::size_t chunkSize, VertexValues va
             // The offset is stored last: its store might alias a list of cells, and would have every voxel's cell
             // loaded, not only those with quads.
             if (mask != FaceMask::AllCovered)
-                addQuads(mask, quad, cell);
+                addQuads(voxel, mask, quad, cell);
             data.quadOffsets[voxel] = quad;
             quad += voxelFaceCounts[std::size_t(mask)];
         });

@@ -78,10 +78,12 @@ void extractSurfaceGfxData(const VoxelMesh& mesh, GfxData& data)
     const auto wholeGrid = [&](std::size_t begin, std::size_t end, const auto& visit) {
         visitCells(mesh, begin, end, visit);
     };
-    const auto isFilled = [&](std::uint32_t index) { return isSolidVoxel(mesh, index); };
+    const auto isFilled = [&mesh](std::uint32_t index) { return isSolidVoxel(mesh, index); };
     extractThickness(
         mesh, mesh.cellCount(), gridCellsPerChunk, wholeGrid,
-        [&](std::size_t index, MeshCoord cell) { return maskInSet(mesh, cell, std::uint32_t(index), isFilled); },
+        [isFilled, grid = GridSteps(mesh)](std::size_t index, MeshCoord cell) {
+            return maskInSet(grid, cell, std::uint32_t(index), isFilled);
+        },
         [&](std::size_t index, MeshCoord) { return mesh.value(std::uint32_t(index)); }, data);
 }
 
@@ -96,15 +98,16 @@ void extractCappingSurfaceGfxData(const VoxelMesh& mesh, Band band, ScratchList<
     };
     withBandTest(band.lower, band.upper, [&](const auto& inBand) {
         // Neighbours too are tested by their value alone; an empty cell's lies in no band.
-        const auto isInBand = [&](std::uint32_t index) { return inBand(mesh.value(index)); };
+        const auto isInBand = [&mesh, inBand](std::uint32_t index) { return inBand(mesh.value(index)); };
         // A cell's thickness is kept in its offset for the second pass, which would otherwise wait on the grid for it.
-        const auto maskOf = [&](std::size_t voxel, MeshCoord cell) {
+        const auto maskOf = [&mesh, &data, inBand, isInBand, grid = GridSteps(mesh)](std::size_t voxel,
+                                                                                     MeshCoord cell) {
             const std::uint32_t index = mesh.index(cell);
             const float thickness = mesh.value(index);
             if (!inBand(thickness))
                 return FaceMask::AllCovered;
             data.quadOffsets[voxel] = std::bit_cast<std::uint32_t>(thickness);
-            return coveredFaces(mesh, cell, index, isInBand);
+            return coveredFaces(grid, cell, index, isInBand);
         };
         const auto keptThickness = [&](std::size_t voxel, MeshCoord) {
             return std::bit_cast<float>(data.quadOffsets[voxel]);

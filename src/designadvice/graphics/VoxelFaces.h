@@ -106,28 +106,41 @@ inline bool isValueInBand(const Trelium::VoxelMesh& mesh, Trelium::MeshCoord cel
     return withBandTest(lower, upper, [value = mesh.value(cell)](const auto& inBand) { return inBand(value); });
 }
 
+/// The size of a grid, and how far apart the indices of neighbouring cells lie. A loop that holds a copy keeps them in
+/// registers, where it would read the mesh's own fields again after each number that it stores.
+struct GridSteps {
+    explicit GridSteps(const Trelium::VoxelMesh& mesh)
+        : cells{mesh.cellsX(), mesh.cellsY(), mesh.cellsZ()}, alongX(mesh.cellsY() * mesh.cellsZ()),
+          alongY(mesh.cellsZ())
+    {}
+
+    std::array<std::uint32_t, 3> cells;
+    std::uint32_t alongX;
+    std::uint32_t alongY;
+};
+
 /// The faces of the cell at `cell`, of index `index`, whose neighbour `covers`, asked by the neighbour's index. A
 /// neighbour outside the grid covers nothing; the cell itself is asked in its place, so that every neighbour is asked
 /// and no branch depends on the answers.
 template <class Test>
-FaceMask coveredFaces(const Trelium::VoxelMesh& mesh, Trelium::MeshCoord cell, std::uint32_t index, const Test& covers)
+FaceMask coveredFaces(const GridSteps& grid, Trelium::MeshCoord cell, std::uint32_t index, const Test& covers)
 {
     const auto [x, y, z] = cell;
-    const std::uint32_t alongY = mesh.cellsZ(), alongX = mesh.cellsY() * alongY;
-    const bool lowX = x > 0, highX = x + 1 < mesh.cellsX(), lowY = y > 0, highY = y + 1 < mesh.cellsY(), lowZ = z > 0,
-               highZ = z + 1 < mesh.cellsZ();
+    const bool lowX = x > 0, highX = x + 1 < grid.cells[0], lowY = y > 0, highY = y + 1 < grid.cells[1], lowZ = z > 0,
+               highZ = z + 1 < grid.cells[2];
     const auto step = [](bool inside, std::uint32_t stride) { return inside ? stride : 0; };
-    return FaceMask(
-        (lowX & covers(index - step(lowX, alongX))) << 0 | (highX & covers(index + step(highX, alongX))) << 1 |
-        (lowY & covers(index - step(lowY, alongY))) << 2 | (highY & covers(index + step(highY, alongY))) << 3 |
-        (lowZ & covers(index - step(lowZ, 1))) << 4 | (highZ & covers(index + step(highZ, 1))) << 5);
+    return FaceMask((lowX & covers(index - step(lowX, grid.alongX))) << 0 |
+                    (highX & covers(index + step(highX, grid.alongX))) << 1 |
+                    (lowY & covers(index - step(lowY, grid.alongY))) << 2 |
+                    (highY & covers(index + step(highY, grid.alongY))) << 3 |
+                    (lowZ & covers(index - step(lowZ, 1))) << 4 | (highZ & covers(index + step(highZ, 1))) << 5);
 }
 
 /// The mask of a cell in the set of those that pass `isMember`, asked by index.
 template <class Test>
-FaceMask maskInSet(const Trelium::VoxelMesh& mesh, Trelium::MeshCoord cell, std::uint32_t index, const Test& isMember)
+FaceMask maskInSet(const GridSteps& grid, Trelium::MeshCoord cell, std::uint32_t index, const Test& isMember)
 {
-    return isMember(index) ? coveredFaces(mesh, cell, index, isMember) : FaceMask::AllCovered;
+    return isMember(index) ? coveredFaces(grid, cell, index, isMember) : FaceMask::AllCovered;
 }
 
 enum class VertexValues { None, Thickness };
@@ -146,9 +159,11 @@ void extractVoxelQuads(std::size_t count, std::size_t chunkSize, VertexValues va
     data.masks.resizeForOverwrite(count);
     data.quadOffsets.resizeForOverwrite(count + 1);
     const auto maskChunk = [&](std::size_t begin, std::size_t end) {
+        // The chunk's own copy, whose captures stay in registers whatever a voxel stores.
+        const MaskOf chunkMaskOf = maskOf;
         std::size_t quads = 0;
         forEachVoxel(begin, end, [&](std::size_t voxel, Trelium::MeshCoord cell) {
-            const FaceMask mask = maskOf(voxel, cell);
+            const FaceMask mask = chunkMaskOf(voxel, cell);
             data.masks[voxel] = mask;
             quads += voxelFaceCounts[std::size_t(mask)];
         });

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 
 /// A set of voxels is drawn as those of their faces that no other voxel of the set covers. One parallel pass finds each
 /// voxel's mask and counts the quads of each chunk of voxels, a prefix sum over the chunks gives each chunk its first
@@ -55,6 +56,16 @@ constexpr std::uint8_t voxelFaceCorners[facesPerVoxel][cornersPerQuad][3] = {
 
 constexpr float voxelFaceNormals[facesPerVoxel][3] = {{-1, 0, 0}, {1, 0, 0},  {0, -1, 0},
                                                       {0, 1, 0},  {0, 0, -1}, {0, 0, 1}};
+
+/// By face, the normals of a quad's four corners, so that a quad's normals are copied as one block.
+constexpr auto voxelQuadNormals = [] {
+    std::array<std::array<float, 3 * cornersPerQuad>, facesPerVoxel> normals{};
+    for (int face = 0; face < facesPerVoxel; ++face) {
+        for (std::size_t number = 0; number < normals[face].size(); ++number)
+            normals[face][number] = voxelFaceNormals[face][number % 3];
+    }
+    return normals;
+}();
 
 /// The corners of a quad's two triangles.
 constexpr std::array<std::uint8_t, 6> voxelQuadIndices{0, 1, 2, 0, 2, 3};
@@ -171,10 +182,10 @@ void extractVoxelQuads(std::size_t count, std::size_t chunkSize, VertexValues va
     };
     const auto fillChunk = [&](std::size_t begin, std::size_t end, std::size_t firstQuad) {
         auto quad = std::uint32_t(firstQuad);
-        forEachVoxel(begin, end, [&](std::size_t voxel, Trelium::MeshCoord cell) {
+        // The cell is taken by reference, to be read only for a voxel with quads. Its offset is stored last, since that
+        // store might alias a list of cells and would have every voxel's cell loaded before it.
+        forEachVoxel(begin, end, [&](std::size_t voxel, const Trelium::MeshCoord& cell) {
             const FaceMask mask = data.masks[voxel];
-            // The offset is stored last: its store might alias a list of cells, and would have every voxel's cell
-            // loaded, not only those with quads.
             if (mask != FaceMask::AllCovered)
                 addQuads(voxel, mask, quad, cell);
             data.quadOffsets[voxel] = quad;
@@ -209,10 +220,10 @@ inline void addVoxelFaceQuads(const VoxelGrid& grid, FaceMask voxelMask, std::si
             *position++ = planes[0][x];
             *position++ = planes[1][y];
             *position++ = planes[2][z];
-            *normal++ = voxelFaceNormals[face][0];
-            *normal++ = voxelFaceNormals[face][1];
-            *normal++ = voxelFaceNormals[face][2];
         }
+        // Of a constant size, so the compiler writes it as a few vector moves.
+        std::memcpy(normal, voxelQuadNormals[face].data(), sizeof(voxelQuadNormals[face]));
+        normal += voxelQuadNormals[face].size();
 #pragma GCC unroll 6
         for (const std::uint8_t corner : voxelQuadIndices)
             *index++ = vertex + corner;

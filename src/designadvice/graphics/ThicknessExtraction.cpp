@@ -44,8 +44,10 @@ void extractThickness(const VoxelMesh& mesh, std::size_t count, std::size_t chun
         [&](std::size_t voxel, FaceMask mask, std::size_t firstQuad, MeshCoord cell) {
             const float thickness = thicknessOf(voxel, cell);
             addVoxelFaceQuads(grid, mask, firstQuad, cell, data);
-            std::fill_n(data.values.data() + cornersPerQuad * firstQuad,
-                        cornersPerQuad * voxelFaceCounts[std::size_t(mask)], thickness);
+            // A quad at a time, of a constant length, so that each is one vector store.
+            float* value = data.values.data() + cornersPerQuad * firstQuad;
+            for (int quad = 0; quad < voxelFaceCounts[std::size_t(mask)]; ++quad, value += cornersPerQuad)
+                std::fill_n(value, cornersPerQuad, thickness);
         },
         data);
 }

@@ -14,7 +14,8 @@ struct MeshCoord {
 };
 
 /// A regular grid over a body, whose filled cells carry the wall thickness. It never changes, so any thread may read
-/// it. The accessors are for inner loops: they check nothing, and a coordinate must lie inside the grid.
+/// it. The accessors are for inner loops: they check nothing, and a coordinate or index must lie inside the grid. A
+/// cell is asked by its coordinate or, more cheaply where a loop knows it, by its index.
 class VoxelMesh {
 public:
     static constexpr float emptyValue = std::numeric_limits<float>::quiet_NaN();
@@ -41,12 +42,15 @@ public:
         return {column / counts.Y, column % counts.Y, index % counts.Z};
     }
 
-    float value(const MeshCoord& cell) const { return values[index(cell)]; }
+    float value(const MeshCoord& cell) const { return value(index(cell)); }
+    float value(std::uint32_t cellIndex) const { return values[cellIndex]; }
     const ThicknessAttributes& thicknessAttributes() const { return thickness; }
 
     /// A filled cell is interior when its six neighbours are filled too, and otherwise on the surface.
-    bool isSurfaceCell(const MeshCoord& cell) const { return kinds[index(cell)] == Kind::Surface; }
-    bool isInteriorCell(const MeshCoord& cell) const { return kinds[index(cell)] == Kind::Interior; }
+    bool isSurfaceCell(const MeshCoord& cell) const { return isSurfaceCell(index(cell)); }
+    bool isInteriorCell(const MeshCoord& cell) const { return isInteriorCell(index(cell)); }
+    bool isSurfaceCell(std::uint32_t cellIndex) const { return kinds[cellIndex] == Kind::Surface; }
+    bool isInteriorCell(std::uint32_t cellIndex) const { return kinds[cellIndex] == Kind::Interior; }
     std::size_t surfaceCellCount() const { return surfaceCells; }
     std::size_t interiorCellCount() const { return interiorCells; }
 

@@ -20,25 +20,34 @@ void extractVoxelsGfxData(const MouldResultsExt& results, const MouldResultsExt:
         for (std::size_t voxel = begin; voxel != end; ++voxel)
             visit(voxel, mesh.coordinate(group.elements[voxel].index));
     };
-    const auto hasProblem = [&, type = group.problemType](MeshCoord cell) {
-        return results.isVoxelWithProblem(mesh.index(cell), type);
+    const auto hasProblem = [&results, type = group.problemType](std::uint32_t index) {
+        return results.isVoxelWithProblem(index, type);
     };
-    const auto addQuads = [&](FaceMask mask, std::size_t firstQuad, MeshCoord cell) {
+    const auto addQuads = [&](std::size_t, FaceMask mask, std::size_t firstQuad, MeshCoord cell) {
         addVoxelFaceQuads(grid, mask, firstQuad, cell, data);
     };
-    const auto extract = [&](const auto& maskOf) {
+    const auto extract = [&](const auto& maskOfCell) {
+        const auto maskOf = [&group, maskOfCell](std::size_t voxel, MeshCoord cell) {
+            return maskOfCell(group.elements[voxel].index, cell);
+        };
         extractVoxelQuads(group.elements.size(), voxelsPerChunk, VertexValues::None, regionVoxels, maskOf, addQuads,
                           data);
     };
 
     data.box = grid.box;
     if (filter) {
-        const auto isShown = [&, band = *filter](MeshCoord cell) {
-            return hasProblem(cell) && isValueInBand(mesh, cell, band.lower, band.upper);
-        };
-        extract([&](MeshCoord cell) { return maskInSet(mesh, cell, isShown); });
+        withBandTest(filter->lower, filter->upper, [&](const auto& inBand) {
+            const auto isShown = [&mesh, hasProblem, inBand](std::uint32_t index) {
+                return hasProblem(index) && inBand(mesh.value(index));
+            };
+            extract([isShown, grid = GridSteps(mesh)](std::uint32_t index, MeshCoord cell) {
+                return maskInSet(grid, cell, index, isShown);
+            });
+        });
     } else {
-        extract([&](MeshCoord cell) { return coveredFaces(mesh, cell, hasProblem); });
+        extract([hasProblem, grid = GridSteps(mesh)](std::uint32_t index, MeshCoord cell) {
+            return coveredFaces(grid, cell, index, hasProblem);
+        });
     }
 }
 

@@ -31,20 +31,23 @@ void visitCells(const VoxelMesh& mesh, std::size_t begin, std::size_t end, const
     }
 }
 
-/// Draws the cells that pass `isMember`, out of the `count` that `forEachVoxel` walks.
-template <class Walk, class Test>
+/// Draws the `count` voxels that `forEachVoxel` walks, with the masks of `maskOf(voxel, cell)`, and gives each vertex
+/// its cell's thickness, `thicknessOf(voxel, cell)`.
+template <class Walk, class MaskOf, class ThicknessOf>
 void extractThickness(const VoxelMesh& mesh, std::size_t count, std::size_t chunkSize, const Walk& forEachVoxel,
-                      const Test& isMember, GfxData& data)
+                      const MaskOf& maskOf, const ThicknessOf& thicknessOf, GfxData& data)
 {
     const VoxelGrid grid(mesh);
     data.box = grid.box;
     extractVoxelQuads(
-        count, chunkSize, VertexValues::Thickness, forEachVoxel,
-        [&](MeshCoord cell) { return maskInSet(mesh, cell, isMember); },
-        [&](FaceMask mask, std::size_t firstQuad, MeshCoord cell) {
+        count, chunkSize, VertexValues::Thickness, forEachVoxel, maskOf,
+        [&](std::size_t voxel, FaceMask mask, std::size_t firstQuad, MeshCoord cell) {
+            const float thickness = thicknessOf(voxel, cell);
             addVoxelFaceQuads(grid, mask, firstQuad, cell, data);
-            std::fill_n(data.values.data() + cornersPerQuad * firstQuad,
-                        cornersPerQuad * voxelFaceCounts[std::size_t(mask)], mesh.value(cell));
+            // A quad at a time, of a constant length, so that each is one vector store.
+            float* value = data.values.data() + cornersPerQuad * firstQuad;
+            for (int quad = 0; quad < voxelFaceCounts[std::size_t(mask)]; ++quad, value += cornersPerQuad)
+                std::fill_n(value, cornersPerQuad, thickness);
         },
         data);
 }
@@ -73,11 +76,17 @@ void listFilledCells(const VoxelMesh& mesh, ScratchList<MeshCoord>& cells)
 
 void extractSurfaceGfxData(const VoxelMesh& mesh, GfxData& data)
 {
+    // The grid's cells are the voxels, in the order of their indices.
     const auto wholeGrid = [&](std::size_t begin, std::size_t end, const auto& visit) {
         visitCells(mesh, begin, end, visit);
     };
-    const auto isFilled = [&](MeshCoord cell) { return isSolidVoxel(mesh, cell); };
-    extractThickness(mesh, mesh.cellCount(), gridCellsPerChunk, wholeGrid, isFilled, data);
+    const auto isFilled = [&mesh](std::uint32_t index) { return isSolidVoxel(mesh, index); };
+    extractThickness(
+        mesh, mesh.cellCount(), gridCellsPerChunk, wholeGrid,
+        [isFilled, grid = GridSteps(mesh)](std::size_t index, MeshCoord cell) {
+            return maskInSet(grid, cell, std::uint32_t(index), isFilled);
+        },
+        [&](std::size_t index, MeshCoord) { return mesh.value(std::uint32_t(index)); }, data);
 }
 
 void extractCappingSurfaceGfxData(const VoxelMesh& mesh, Band band, ScratchList<MeshCoord>& filledCells, GfxData& data)
@@ -89,9 +98,24 @@ void extractCappingSurfaceGfxData(const VoxelMesh& mesh, Band band, ScratchList<
         for (std::size_t voxel = begin; voxel != end; ++voxel)
             visit(voxel, filledCells[voxel]);
     };
-    // Neighbours too are tested by their value alone; an empty cell's lies in no band.
-    const auto isInBand = [&mesh, band](MeshCoord cell) { return isValueInBand(mesh, cell, band.lower, band.upper); };
-    extractThickness(mesh, filledCells.size(), listedCellsPerChunk, listedCells, isInBand, data);
+    withBandTest(band.lower, band.upper, [&](const auto& inBand) {
+        // Neighbours too are tested by their value alone; an empty cell's lies in no band.
+        const auto isInBand = [&mesh, inBand](std::uint32_t index) { return inBand(mesh.value(index)); };
+        // A cell's thickness is kept in its offset for the second pass, which would otherwise wait on the grid for it.
+        const auto maskOf = [&mesh, &data, inBand, isInBand, grid = GridSteps(mesh)](std::size_t voxel,
+                                                                                     MeshCoord cell) {
+            const std::uint32_t index = mesh.index(cell);
+            const float thickness = mesh.value(index);
+            if (!inBand(thickness))
+                return FaceMask::AllCovered;
+            data.quadOffsets[voxel] = std::bit_cast<std::uint32_t>(thickness);
+            return coveredFaces(grid, cell, index, isInBand);
+        };
+        const auto keptThickness = [&](std::size_t voxel, MeshCoord) {
+            return std::bit_cast<float>(data.quadOffsets[voxel]);
+        };
+        extractThickness(mesh, filledCells.size(), listedCellsPerChunk, listedCells, maskOf, keptThickness, data);
+    });
 }
 
 } // namespace Za

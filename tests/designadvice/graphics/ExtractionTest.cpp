@@ -173,8 +173,15 @@ TEST(Extraction, IsTheSameOnOneThreadAsOnMany)
         return data;
     };
     const auto one = extractOn(1), many = extractOn(tbb::task_arena::automatic);
+    const std::array<std::function<bool(float)>, 4> drawn{
+        [](float) { return true; },
+        [](float value) { return value >= 5 && value <= 95; },
+        [](float value) { return value < 30; },
+        [](float value) { return value < 30 && value >= 10 && value <= 90; },
+    };
     for (std::size_t pass = 0; pass < one.size(); ++pass) {
         SCOPED_TRACE("pass " + std::to_string(pass));
+        expectSurfaceOf(cellsWhere(*mesh, drawn[pass]), *mesh, many[pass]);
         std::vector<std::uint32_t> runningSum{0};
         for (const FaceMask mask : many[pass].masks)
             runningSum.push_back(runningSum.back() + voxelFaceCounts[std::size_t(mask)]);

@@ -113,7 +113,9 @@ WbGeVector3d Field::direction() const
 
 std::wstring pathStep(const Field& field, const std::wstring& name)
 {
-    if (name.empty() || name.find(L'/') != std::wstring::npos || !isWritable(name))
+    if (name.empty())
+        field.refuse("must be a name, not empty");
+    if (name.find(L'/') != std::wstring::npos || !isWritable(name))
         field.refuse("must be a name without a slash or a control character");
     return name;
 }

@@ -95,7 +95,7 @@ TEST_F(BadInput, EachBadFileIsRefusedWithItsFieldAndChangesNothing)
         {edited("/rules/ABS/draftAngle", "1e308 deg"), "rules.ABS.draftAngle: The rule's draftAngle must be"},
         {edited("/rules/", {{"thickness", "1 mm"}}), "rules.\"\": A rule needs a name."},
         {edited("/rules/ABS/lengthUnits", "deg"), "rules.ABS.lengthUnits: The rule's lengthUnits must be a unit"},
-        {edited("/sketches/0/points/", {1, 2}), "sketches[0].points.\"\": must be a name without a slash"},
+        {edited("/sketches/0/points/", {1, 2}), "sketches[0].points.\"\": must be a name, not empty"},
         {edited("/sketches/0/points/A\nB", {1, 2}), "sketches[0].points.\"A\\nB\": must be a name"},
         {edited("/components/0/bodies/0/name", "A/B"), "components[0].bodies[0].name: must be a name"},
         {twoBodies.dump(), "components[0].bodies[1].name: is taken"},

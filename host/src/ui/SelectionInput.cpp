@@ -54,10 +54,14 @@ SelectionCommandInput* SelectionCommandInput::make(CommandInputSet* set, InputId
 
 bool SelectionCommandInput::holds(const Zs::Selection& selection) const
 {
+    if (held.contains(selection))
+        return true;
+    if (!held.holdsGroups())
+        return false;
     const auto isSame = [&](const auto& other) { return other->compare(selection) == 0; };
     return std::ranges::any_of(held.selections(), [&](const auto& each) {
         const auto* group = Zs::query<Zs::GroupSelection>(each);
-        return isSame(each) || (group && std::ranges::any_of(group->members(), isSame));
+        return group && std::ranges::any_of(group->members(), isSame);
     });
 }
 
@@ -154,8 +158,7 @@ void SelectionCommandInput::enabled(bool isEnabled)
 
 bool SelectionCommandInput::holdsValidValue() const
 {
-    return held.size() >= requiredMinimumQuantity() && held.size() <= requiredMaximumQuantity() &&
-           std::ranges::all_of(held.selections(), [](const auto& selection) { return selection->isValid(); });
+    return held.size() >= requiredMinimumQuantity() && held.size() <= requiredMaximumQuantity() && held.allValid();
 }
 
 bool SelectionCommandInput::isReachable() const

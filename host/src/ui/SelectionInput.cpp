@@ -67,18 +67,20 @@ bool SelectionCommandInput::holds(const Zs::Selection& selection) const
 
 void SelectionCommandInput::addSelections(const Zs::Selections& selections)
 {
-    const Zs::Selections former = held.selections();
+    bool added = false;
     for (const auto& selection : selections)
-        held.add(selection);
-    tellOfChange(former);
+        added = held.add(selection) || added;
+    tellOfChange(added, {});
 }
 
 void SelectionCommandInput::removeSelections(const Zs::Selections& selections)
 {
-    const Zs::Selections former = held.selections();
-    for (const auto& selection : selections)
-        held.remove(*selection);
-    tellOfChange(former);
+    Zs::Selections removed;
+    for (const auto& selection : selections) {
+        if (held.remove(*selection))
+            removed.push_back(selection);
+    }
+    tellOfChange(!removed.empty(), removed);
 }
 
 void SelectionCommandInput::clearSelections()
@@ -88,17 +90,20 @@ void SelectionCommandInput::clearSelections()
 
 void SelectionCommandInput::dropInvalidSelections()
 {
-    const Zs::Selections former = held.selections();
-    held.removeInvalid();
-    tellOfChange(former);
+    if (held.allValid())
+        return;
+    Zs::Selections invalid;
+    std::ranges::copy_if(held.selections(), std::back_inserter(invalid),
+                         [](const auto& selection) { return !selection->isValid(); });
+    tellOfChange(held.removeInvalid(), invalid);
 }
 
-void SelectionCommandInput::tellOfChange(const Zs::Selections& former)
+void SelectionCommandInput::tellOfChange(bool changed, const Zs::Selections& removed)
 {
-    if (former == held.selections() || ignoreSelectionAddRemove())
+    if (!changed || ignoreSelectionAddRemove())
         return;
     if (mirrorsSelectionSet()) {
-        for (const auto& selection : former) {
+        for (const auto& selection : removed) {
             if (!holds(*selection))
                 SelectionMgr::activeSessionSelectionSet()->remove(*selection);
         }
@@ -205,11 +210,11 @@ std::string SelectionCommandInput::admit(const Zs::StrongRef<Zs::Selection>& sel
     if (!commandPermits<SelectionInputQuerySelectPermittedEvent>(*selection))
         return "the command does not permit it";
     editedByUI(true);
-    const Zs::Selections former = held.selections();
+    const Zs::Selections removed = full ? held.selections() : Zs::Selections();
     if (full)
         held.clear();
-    held.add(selection);
-    tellOfChange(former);
+    const bool added = held.add(selection);
+    tellOfChange(added || !removed.empty(), removed);
     return {};
 }
 

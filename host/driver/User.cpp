@@ -121,8 +121,9 @@ void User::selectInView(const Paths& paths) const
     if (dialog.isOpen())
         throw Refusal("a dialog is open, and takes the picks");
     Zs::Selections selections;
+    PathResolver resolve(design());
     for (const std::string& text : paths) {
-        selections.emplace_back(selection(text));
+        selections.emplace_back(Zs::LogicalSelection::make(resolve(ToIString(text))));
         if (!Zu::SelectionMgr::activeSessionSelectionMgr()->selectionState()->accepts(*selections.back()))
             throw Refusal(text + " cannot be picked now");
     }

@@ -82,21 +82,20 @@ void BossCommand::onSelectPermittedQuery(Zu::SelectionInputQuerySelectPermittedE
     const auto* candidate = Zs::query<Zs::Geometry::SketchPointSelection>(query.selection());
     if (!candidate)
         return;
-    const auto held = collectSketchPointSelections(sketchPointsInput);
-    if (isObjectPathReadonly(candidate->logicalPath()) ||
-        (!held.empty() && held.front()->sketch() != candidate->sketch()))
+    const auto held = firstCollectedSketchPointSelection(sketchPointsInput);
+    if (isObjectPathReadonly(candidate->logicalPath()) || (held && held->sketch() != candidate->sketch()))
         query.permitted(false);
 }
 
 void BossCommand::onSketchPointsChanged()
 {
-    const auto points = collectSketchPointSelections(sketchPointsInput);
-    if (points.empty())
+    const auto first = firstCollectedSketchPointSelection(sketchPointsInput);
+    if (!first)
         return onSketchPointsCleared();
 
     sketchPointsInput->cursorPrompt(
         localized({"SelectMoreSketchPointsForBoss", "Select additional sketch points or adjust boss settings"}));
-    firstOrigin = std::make_shared<OriginInfo>(*points.front());
+    firstOrigin = std::make_shared<OriginInfo>(*first);
     setAvailable(previewOptionsInput, true);
     if (flipDirectionInput->enabled())
         flipDirectionInput->requeryManipulatorPlacementData();

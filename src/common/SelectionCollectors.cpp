@@ -12,22 +12,46 @@ Zs::StrongRef<Kind> resolve(Zs::Selection* selection)
     return Zs::query<Kind>(selection);
 }
 
+/// Hands each selection of the kind to take, in the input's order, until take answers false.
+template <class Kind, class Take>
+void visit(const Zu::SelectionCommandInput* input, bool unwrap, Take take)
+{
+    if (!input)
+        return;
+    const auto offer = [&](Zs::StrongRef<Kind> found) { return !found || take(std::move(found)); };
+    for (const auto& selection : input->selectionSet().selections()) {
+        const auto* group = Zs::query<Zs::GroupSelection>(selection);
+        if (!group || Zs::query<Kind>(selection)) {
+            if (!offer(unwrap ? resolve<Kind>(selection.get()) : Zs::query<Kind>(selection)))
+                return;
+            continue;
+        }
+        for (const auto& member : group->members()) {
+            if (!offer(Zs::query<Kind>(member)))
+                return;
+        }
+    }
+}
+
 template <class Kind>
 Refs<Kind> gather(const Zu::SelectionCommandInput* input, bool unwrap)
 {
     Refs<Kind> found;
-    if (!input)
-        return found;
-    for (const auto& selection : input->selectionSet().selections()) {
-        const auto* group = Zs::query<Zs::GroupSelection>(selection);
-        if (!group || Zs::query<Kind>(selection)) {
-            found.push_back(unwrap ? resolve<Kind>(selection.get()) : Zs::query<Kind>(selection));
-            continue;
-        }
-        for (const auto& member : group->members())
-            found.emplace_back(Zs::query<Kind>(member));
-    }
-    std::erase(found, Zs::StrongRef<Kind>());
+    visit<Kind>(input, unwrap, [&](Zs::StrongRef<Kind> each) {
+        found.push_back(std::move(each));
+        return true;
+    });
+    return found;
+}
+
+template <class Kind>
+Zs::StrongRef<Kind> first(const Zu::SelectionCommandInput* input, bool unwrap)
+{
+    Zs::StrongRef<Kind> found;
+    visit<Kind>(input, unwrap, [&](Zs::StrongRef<Kind> each) {
+        found = std::move(each);
+        return false;
+    });
     return found;
 }
 
@@ -40,8 +64,7 @@ Refs<Kind> collect(const Zu::SelectionCommandInput* input)
 template <class Kind>
 Zs::StrongRef<Kind> findFirst(const Zu::SelectionCommandInput* input)
 {
-    const Refs<Kind> found = gather<Kind>(input, /*unwrap=*/false);
-    return found.empty() ? Zs::StrongRef<Kind>() : found.front();
+    return first<Kind>(input, /*unwrap=*/false);
 }
 
 } // namespace
@@ -119,6 +142,12 @@ Refs<Zs::Geometry::SketchSelection> collectSketchSelections(const Zu::SelectionC
 Refs<Zs::Geometry::SketchPointSelection> collectSketchPointSelections(const Zu::SelectionCommandInput* input)
 {
     return collect<Zs::Geometry::SketchPointSelection>(input);
+}
+
+Zs::StrongRef<Zs::Geometry::SketchPointSelection>
+firstCollectedSketchPointSelection(const Zu::SelectionCommandInput* input)
+{
+    return first<Zs::Geometry::SketchPointSelection>(input, /*unwrap=*/true);
 }
 
 Refs<SKs::Geometry::ProfileSelection> collectProfileSelections(const Zu::SelectionCommandInput* input)

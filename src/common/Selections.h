@@ -29,6 +29,9 @@ Refs<Zs::BREP::BodySelection> collectBodySelections(const Zu::SelectionCommandIn
 Refs<Zs::Geometry::SketchSelection> collectSketchSelections(const Zu::SelectionCommandInput* input);
 Refs<Zs::Geometry::SketchPointSelection> collectSketchPointSelections(const Zu::SelectionCommandInput* input);
 Refs<SKs::Geometry::ProfileSelection> collectProfileSelections(const Zu::SelectionCommandInput* input);
+/// The first of collectSketchPointSelections, found without going through the rest; empty when there is none.
+Zs::StrongRef<Zs::Geometry::SketchPointSelection>
+firstCollectedSketchPointSelection(const Zu::SelectionCommandInput* input);
 
 // The first selection or group member that is itself of the kind; empty when there is none.
 Zs::StrongRef<Zs::LogicalSelection> findFirstLogicalSelection(const Zu::SelectionCommandInput* input);

@@ -37,9 +37,15 @@ TEST_F(Selections, CollectorsOpenGroupsOnceUnwrapPlainSelectionsAndKeepDuplicate
     input->addSelections({p1, group({p2, user.selection("XY"), p1, wrap(p4), group({p4})}), wrap(wrap(p3)), wrap({})});
 
     EXPECT_THAT(Za::collectSketchPointSelections(input), ElementsAre(p1, p2, p1, p3));
+    EXPECT_EQ(Za::firstCollectedSketchPointSelection(input), p1);
     EXPECT_EQ(Za::collectSelections(input), input->selectionSet().selections());
     EXPECT_THAT(Za::collectFaceSelections(input), IsEmpty());
     EXPECT_THAT(Za::collectFaceSelections(nullptr), IsEmpty());
+
+    input->clearSelections();
+    input->addSelections({user.selection("XY"), group({user.selection("XY"), wrap(p4), p2}), p1});
+    EXPECT_EQ(Za::firstCollectedSketchPointSelection(input), p2);
+    EXPECT_FALSE(Za::firstCollectedSketchPointSelection(nullptr));
 }
 
 TEST_F(Selections, FindersLookIntoGroupsButNotThroughWrappers)

@@ -1,6 +1,7 @@
 #include "AddInTest.h"
 
 #include "Console.h"
+#include "model/Names.h"
 
 #include <sstream>
 
@@ -21,6 +22,16 @@ protected:
     std::ostringstream output;
     std::ostringstream errors;
 };
+
+TEST_F(Console, PathsResolvedTogetherAreThoseResolvedAlone)
+{
+    StandIn::PathResolver resolve(user.design());
+    for (const char* text : {"Mounts/P1", "Mounts/P2", "Mounts/P1", "Base/Body", "Base/Body/Face2", "/"})
+        EXPECT_EQ(resolve(Zs::ToIString(text)), user.path(text)) << text;
+    Zs::query<Zs::Entity>(user.path("Mounts/P3").leaf())->markDeleted(true);
+    EXPECT_THROW(resolve(L"Mounts/P3"), Refusal);
+    EXPECT_THROW(resolve(L"Mounts/P9"), Refusal);
+}
 
 TEST_F(Console, AnswersEachLineWithOneLineOfJson)
 {

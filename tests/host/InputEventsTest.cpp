@@ -67,6 +67,22 @@ TEST_F(InputEvents, TheFocusMovesAndOnlyDisablingLocks)
     EXPECT_THROW(user.select("b", "XY"), Refusal);
 }
 
+TEST_F(InputEvents, AHeldSelectionIsValidForAsLongAsItsEntityLives)
+{
+    auto* body = Zs::query<Zs::BREP::Body>(user.path("Base/Body").leaf());
+    StandIn::holdSettling(true); // settling would drop what has gone
+    user.select("a", "Base/Body");
+    user.select("a", "XY");
+    EXPECT_TRUE(dialog.valid("a"));
+    body->markDeleted(true);
+    EXPECT_FALSE(dialog.valid("a"));
+    user.select("a", "Cover/Body");
+    EXPECT_FALSE(dialog.valid("a"));
+    body->markDeleted(false);
+    EXPECT_TRUE(dialog.valid("a"));
+    StandIn::holdSettling(false);
+}
+
 TEST_F(InputEvents, ACommandEndedInItsOwnHandlerLivesUntilTheStackHasUnwound)
 {
     const Zs::PassiveRef<ScratchCommand> running(&ScratchCommand::running());

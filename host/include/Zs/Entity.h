@@ -33,6 +33,11 @@ class Entity : public RefCounted {
     ZS_INTERFACE(Zs::Entity, RefCounted)
 
     Entity();
+    ~Entity() override;
+
+    /// Counts the changes that may make a selection valid or invalid: an entity deleted, restored, attached or
+    /// destroyed, a body reshaped, a component's rule replaced. What a selection's path holds are entities.
+    static std::uint64_t validityChanges() { return validityChangeCount; }
 
     std::uint64_t id() const { return identity; }
     virtual const MetaType* metaType() const { return nullptr; }
@@ -52,14 +57,21 @@ class Entity : public RefCounted {
 
     // For the host's own modelling operations.
     void attachTo(Entity& newOwner);
-    void markDeleted(bool isDeleted) { deleted = isDeleted; }
+    void markDeleted(bool isDeleted)
+    {
+        deleted = isDeleted;
+        noteValidityChange();
+    }
     void notifyChange(DataChange::EChangeType changeType, const DataChange* details = nullptr);
 
 protected:
     void onPreDelete() override;
     void makeSceneNode();
+    static void noteValidityChange() { ++validityChangeCount; }
 
 private:
+    static inline std::uint64_t validityChangeCount = 0;
+
     std::uint64_t identity;
     PassiveRef<Entity> parent;
     bool attached = false;

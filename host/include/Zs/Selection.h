@@ -82,6 +82,10 @@ public:
     std::size_t size() const { return list.size(); }
     bool empty() const { return list.empty(); }
     bool contains(const Selection& selection) const;
+    bool holdsGroups() const { return groupCount > 0; }
+    /// Every held selection is valid. Only those added since the last answer are checked, unless the model has
+    /// changed since in a way that can make a selection invalid, so a set that grows one at a time costs its size.
+    bool allValid() const;
 
     /// Each answers whether the set changed.
     bool add(StrongRef<Selection> selection);
@@ -102,6 +106,13 @@ private:
         const void* otherKey;
     };
     std::unordered_multimap<const void*, Filed> index;
+    /// The first `count` selections were valid at `changes` (`Entity::validityChanges`).
+    struct Validated {
+        std::uint64_t changes = 0;
+        std::size_t count = 0;
+    };
+    mutable Validated validated;
+    std::size_t groupCount = 0;
     Listener listener;
 };
 

@@ -146,8 +146,8 @@ protected:
 private:
     friend struct SelectionMgrUIData;
 
-    /// Mirrors the change from `former` to what is held now, and fires.
-    void tellOfChange(const Zs::Selections& former);
+    /// Mirrors a change that took out `removed`, and fires; nothing without a change.
+    void tellOfChange(bool changed, const Zs::Selections& removed);
     /// Refuses a pick that Select would not hand to the panel.
     void requirePickedBySelect(const Zs::Selection& selection) const;
 

@@ -9,6 +9,7 @@
 namespace Zu {
 
 class AdornedSelectionSession;
+enum class AdornmentMode : std::uint32_t;
 class AdornerMgr;
 class CommandMgr;
 class GraphicsView;
@@ -35,7 +36,13 @@ public:
     SelectionState* selectionState() { return &state; }
 
 private:
+    /// Of everything selected or lit up, as after another set became the topmost.
     void updateAdornments();
+    /// Of what draws `changed`, all that one selection's adding or removing can alter.
+    void updateAdornments(Zs::Selection& changed);
+    /// Starts drawing the selection if it is drawn and nothing draws it yet.
+    void adorn(Zs::Selection& selection);
+    AdornmentMode stateOf(const AdornedSelectionSession& session);
 
     AdornerMgr& adorners;
     std::list<Zs::SelectionSet> sets;

@@ -90,6 +90,7 @@ Cleanup Body::addPreviewFaces(const std::vector<std::pair<const Hxl::Face*, std:
 void Body::reshape(std::shared_ptr<const Hxl::Body> newShape)
 {
     shape = std::move(newShape);
+    noteValidityChange(); // its faces and edges are others now
     sceneNode()->modelBox = shape->box();
     sceneNode()->children.clear();
     for (const Hxl::Face& each : shape->faces())

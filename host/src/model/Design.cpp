@@ -23,6 +23,7 @@ void QuorvinComponent::featRuleData(Zs::StrongRef<FeatRuleData> newRule)
 {
     if (std::exchange(rule, newRule) == newRule)
         return;
+    noteValidityChange();
     const Zs::FeatRuleDataChangeDetails details;
     notifyChange(eFeatRuleDataChange, &details);
 }

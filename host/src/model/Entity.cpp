@@ -15,6 +15,11 @@ Entity::Entity()
     identity = ++lastId;
 }
 
+Entity::~Entity()
+{
+    noteValidityChange();
+}
+
 bool Entity::isAlive() const
 {
     return !deleted && (!attached || (parent && parent->isAlive()));
@@ -40,6 +45,7 @@ void Entity::attachTo(Entity& newOwner)
 {
     parent = &newOwner;
     attached = true;
+    noteValidityChange();
 }
 
 void Entity::notifyChange(DataChange::EChangeType changeType, const DataChange* details)

@@ -48,17 +48,34 @@ std::wstring nameOf(const Body& body, const Element& element)
     return names.contains(element.numbered) ? names.at(element.numbered) : element.numbered;
 }
 
+} // namespace
+
 template <class Entities>
-bool pushNamed(ObjectPath& path, const Entities& entities, const std::wstring& name)
+bool PathResolver::pushNamed(ObjectPath& path, const Entities& entities, const std::wstring& name)
 {
-    const auto entity =
-        std::ranges::find_if(entities, [&](const auto& each) { return each->name() == name && each->isAlive(); });
-    if (entity != entities.end())
-        path.push(entity->get());
-    return entity != entities.end();
+    Index& index = indexes[&entities];
+    Zs::Entity* found = nullptr;
+    if (!std::exchange(index.searched, true)) {
+        // One look is cheaper as a search than as an index.
+        const auto entity =
+            std::ranges::find_if(entities, [&](const auto& each) { return each->name() == name && each->isAlive(); });
+        found = entity == entities.end() ? nullptr : entity->get();
+    } else {
+        if (index.named.empty()) {
+            for (const auto& each : entities)
+                index.named[each->name()].push_back(each.get());
+        }
+        if (const auto named = index.named.find(name); named != index.named.end()) {
+            const auto alive = std::ranges::find_if(named->second, &Zs::Entity::isAlive);
+            found = alive == named->second.end() ? nullptr : *alive;
+        }
+    }
+    if (found)
+        path.push(found);
+    return found;
 }
 
-bool descend(ObjectPath& path, const std::wstring& name)
+bool PathResolver::descend(ObjectPath& path, const std::wstring& name)
 {
     if (const auto* instance = query<Zs::Comp::ComponentInstance>(path.leaf()))
         path.push(instance->targetComponent());
@@ -85,9 +102,12 @@ bool descend(ObjectPath& path, const std::wstring& name)
     return false;
 }
 
-} // namespace
-
 ObjectPath resolvePath(const Za::QuorvinAssetAdapter& design, const std::wstring& text)
+{
+    return PathResolver(design)(text);
+}
+
+ObjectPath PathResolver::operator()(const std::wstring& text)
 {
     ObjectPath path = design.rootOccurrence().objectPath();
     if (pushNamed(path, design.features, text))

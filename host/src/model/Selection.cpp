@@ -198,11 +198,21 @@ bool SelectionSet::contains(const Selection& selection) const
     return find(selection);
 }
 
+bool SelectionSet::allValid() const
+{
+    if (validated.changes != Entity::validityChanges())
+        validated = {Entity::validityChanges(), 0};
+    while (validated.count < list.size() && list[validated.count]->isValid())
+        ++validated.count;
+    return validated.count == list.size();
+}
+
 bool SelectionSet::add(StrongRef<Selection> selection)
 {
     if (!selection || contains(*selection))
         return false;
     list.push_back(selection);
+    groupCount += query<GroupSelection>(selection) ? 1 : 0;
     const auto [address, leaf] = keysOf(*selection);
     index.emplace(address, Filed{selection.get(), leaf});
     if (leaf != address)
@@ -219,7 +229,9 @@ bool SelectionSet::remove(const Selection& selection)
         return false;
     const auto entry = std::ranges::find(list, held, [](const auto& each) { return each.get(); });
     const StrongRef<Selection> removed = *entry;
+    validated.count = std::min(validated.count, std::size_t(entry - list.begin()));
     list.erase(entry);
+    groupCount -= query<GroupSelection>(removed) ? 1 : 0;
     unfile(held);
     if (listener)
         listener(Change::Removed, removed);

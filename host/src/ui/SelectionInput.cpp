@@ -54,27 +54,33 @@ SelectionCommandInput* SelectionCommandInput::make(CommandInputSet* set, InputId
 
 bool SelectionCommandInput::holds(const Zs::Selection& selection) const
 {
+    if (held.contains(selection))
+        return true;
+    if (!held.holdsGroups())
+        return false;
     const auto isSame = [&](const auto& other) { return other->compare(selection) == 0; };
     return std::ranges::any_of(held.selections(), [&](const auto& each) {
         const auto* group = Zs::query<Zs::GroupSelection>(each);
-        return isSame(each) || (group && std::ranges::any_of(group->members(), isSame));
+        return group && std::ranges::any_of(group->members(), isSame);
     });
 }
 
 void SelectionCommandInput::addSelections(const Zs::Selections& selections)
 {
-    const Zs::Selections former = held.selections();
+    bool added = false;
     for (const auto& selection : selections)
-        held.add(selection);
-    tellOfChange(former);
+        added = held.add(selection) || added;
+    tellOfChange(added, {});
 }
 
 void SelectionCommandInput::removeSelections(const Zs::Selections& selections)
 {
-    const Zs::Selections former = held.selections();
-    for (const auto& selection : selections)
-        held.remove(*selection);
-    tellOfChange(former);
+    Zs::Selections removed;
+    for (const auto& selection : selections) {
+        if (held.remove(*selection))
+            removed.push_back(selection);
+    }
+    tellOfChange(!removed.empty(), removed);
 }
 
 void SelectionCommandInput::clearSelections()
@@ -84,17 +90,20 @@ void SelectionCommandInput::clearSelections()
 
 void SelectionCommandInput::dropInvalidSelections()
 {
-    const Zs::Selections former = held.selections();
-    held.removeInvalid();
-    tellOfChange(former);
+    if (held.allValid())
+        return;
+    Zs::Selections invalid;
+    std::ranges::copy_if(held.selections(), std::back_inserter(invalid),
+                         [](const auto& selection) { return !selection->isValid(); });
+    tellOfChange(held.removeInvalid(), invalid);
 }
 
-void SelectionCommandInput::tellOfChange(const Zs::Selections& former)
+void SelectionCommandInput::tellOfChange(bool changed, const Zs::Selections& removed)
 {
-    if (former == held.selections() || ignoreSelectionAddRemove())
+    if (!changed || ignoreSelectionAddRemove())
         return;
     if (mirrorsSelectionSet()) {
-        for (const auto& selection : former) {
+        for (const auto& selection : removed) {
             if (!holds(*selection))
                 SelectionMgr::activeSessionSelectionSet()->remove(*selection);
         }
@@ -154,8 +163,7 @@ void SelectionCommandInput::enabled(bool isEnabled)
 
 bool SelectionCommandInput::holdsValidValue() const
 {
-    return held.size() >= requiredMinimumQuantity() && held.size() <= requiredMaximumQuantity() &&
-           std::ranges::all_of(held.selections(), [](const auto& selection) { return selection->isValid(); });
+    return held.size() >= requiredMinimumQuantity() && held.size() <= requiredMaximumQuantity() && held.allValid();
 }
 
 bool SelectionCommandInput::isReachable() const
@@ -202,11 +210,11 @@ std::string SelectionCommandInput::admit(const Zs::StrongRef<Zs::Selection>& sel
     if (!commandPermits<SelectionInputQuerySelectPermittedEvent>(*selection))
         return "the command does not permit it";
     editedByUI(true);
-    const Zs::Selections former = held.selections();
+    const Zs::Selections removed = full ? held.selections() : Zs::Selections();
     if (full)
         held.clear();
-    held.add(selection);
-    tellOfChange(former);
+    const bool added = held.add(selection);
+    tellOfChange(added || !removed.empty(), removed);
     return {};
 }
 

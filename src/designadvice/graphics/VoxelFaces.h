@@ -208,6 +208,7 @@ Ints4 masksInBandOfFour(const GridSteps& grid, const Trelium::VoxelMesh& mesh, T
         __builtin_shufflevector(own, Floats4{} + above, 1, 2, 3, 4),
     };
     Ints4 covered{};
+#pragma GCC unroll 6
     for (int face = 0; face < facesPerVoxel; ++face)
         covered |= inBand(across[face]) & (1 << face);
     const Ints4 member = inBand(own);

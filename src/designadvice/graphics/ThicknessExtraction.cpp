@@ -14,8 +14,8 @@ namespace {
 
 /// Enough for a chunk to be worth handing to a thread, and few enough for a grid's chunks to spread evenly over them.
 constexpr std::size_t gridCellsPerChunk = 1 << 14;
-/// A chunk of listed cells is also a block of the filled cells' value ranges. Thickness changes little from a cell to
-/// the next, so a band leaves most small blocks wholly out or wholly in.
+/// Each chunk of listed cells is a block of `FilledCells::blockRanges`, small enough for a band to leave whole blocks
+/// out where it leaves out a stretch of wall.
 constexpr std::size_t listedCellsPerChunk = 1 << 8;
 
 /// Gives `visit` the index and coordinate of each cell of the grid from index `begin` to `end`.

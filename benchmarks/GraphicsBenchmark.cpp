@@ -133,7 +133,7 @@ struct Figures {
 
 void measureExtraction(const VoxelMesh& mesh, Figures& figures)
 {
-    Za::ScratchList<Trelium::MeshCoord> filledCells;
+    Za::FilledCells filledCells;
     std::vector<char> touched; // as the lists of a capping rebuild, which a drag step reuses
     for (int round = 0; round < rounds; ++round) {
         Za::GfxData data;
@@ -155,8 +155,8 @@ void measureExtraction(const VoxelMesh& mesh, Figures& figures)
         figures.widestCapping.measure([&] { Za::extractCappingSurfaceGfxData(mesh, everything, filledCells, data); });
         figures.widestCappingFill.measure([&] { fillOnAllThreads(touched.data(), bytesIn(data)); });
     }
-    figures.filledCells = filledCells.size();
-    figures.listBytes = figures.surfaceBytes + bytesOf(filledCells);
+    figures.filledCells = filledCells.cells.size();
+    figures.listBytes = figures.surfaceBytes + bytesOf(filledCells.cells, filledCells.blockRanges);
 }
 
 void measurePlot(const std::shared_ptr<const VoxelMesh>& mesh, Figures& figures)

@@ -35,7 +35,7 @@ private:
     std::shared_ptr<const Trelium::VoxelMesh> voxelMesh;
     double lowerSignificantValue;
     double upperSignificantValue;
-    ScratchList<Trelium::MeshCoord> cappingCells;
+    FilledCells cappingCells;
     /// Both surfaces are made here in turn.
     GfxData buffers;
 };

@@ -32,8 +32,7 @@ void extractTrianglesGfxData(const Trelium::MouldResultsExt& results,
 void extractSurfaceGfxData(const Trelium::VoxelMesh& mesh, GfxData& data);
 
 /// The same for the cells within `band`. An empty `filledCells` is filled first, and spares later calls the grid.
-void extractCappingSurfaceGfxData(const Trelium::VoxelMesh& mesh, Band band,
-                                  ScratchList<Trelium::MeshCoord>& filledCells, GfxData& data);
+void extractCappingSurfaceGfxData(const Trelium::VoxelMesh& mesh, Band band, FilledCells& filledCells, GfxData& data);
 
 /// Empty without a vertex.
 Zs::BBox boxAround(std::span<const float> positions);

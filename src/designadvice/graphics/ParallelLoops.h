@@ -36,9 +36,9 @@ template <class Visit>
 
 /// Lets each chunk of `count` indices write a slice of a list, with a slice's length known only once the chunk has been
 /// worked through. `measure(begin, end)` answers a chunk's length, `allocate(total)` sizes the list, and
-/// `fill(begin, end, first)` writes a chunk's slice from `first`, the sum of the lengths of the chunks before it. The
-/// chunks are measured in one parallel pass and filled in a second, so that each slice is first touched by the thread
-/// that fills it, and the slices are the same on any number of threads. Answers the total.
+/// `fill(begin, end, first, last)` writes a chunk's slice from `first`, the sum of the lengths of the chunks before it,
+/// to `last`. The chunks are measured in one parallel pass and filled in a second, so that each slice is first touched
+/// by the thread that fills it, and the slices are the same on any number of threads. Answers the total.
 template <class Measure, class Allocate, class Fill>
 std::size_t fillInSlices(std::size_t count, std::size_t chunkSize, const Measure& measure, const Allocate& allocate,
                          const Fill& fill)
@@ -54,8 +54,9 @@ std::size_t fillInSlices(std::size_t count, std::size_t chunkSize, const Measure
     std::inclusive_scan(firsts.begin(), firsts.end(), firsts.begin());
     allocate(firsts.back());
     tbb::parallel_for(chunks, [&](const IndexRange& range) {
-        visitChunks(range, count, chunkSize,
-                    [&](std::size_t begin, std::size_t end, std::size_t chunk) { fill(begin, end, firsts[chunk]); });
+        visitChunks(range, count, chunkSize, [&](std::size_t begin, std::size_t end, std::size_t chunk) {
+            fill(begin, end, firsts[chunk], firsts[chunk + 1]);
+        });
     });
     return firsts.back();
 }

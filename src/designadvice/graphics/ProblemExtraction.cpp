@@ -30,8 +30,8 @@ void extractVoxelsGfxData(const MouldResultsExt& results, const MouldResultsExt:
         const auto maskOf = [&group, maskOfCell](std::size_t voxel, MeshCoord cell) {
             return maskOfCell(group.elements[voxel].index, cell);
         };
-        extractVoxelQuads(group.elements.size(), voxelsPerChunk, VertexValues::None, regionVoxels, maskOf, addQuads,
-                          data);
+        extractVoxelQuads(group.elements.size(), voxelsPerChunk, VertexValues::None,
+                          maskEachVoxel(regionVoxels, maskOf, data), regionVoxels, addQuads, data);
     };
 
     data.box = grid.box;

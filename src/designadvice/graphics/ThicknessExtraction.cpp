@@ -2,6 +2,9 @@
 
 #include "VoxelFaces.h"
 
+#include <cstring>
+#include <limits>
+
 namespace Za {
 
 using Trelium::MeshCoord;
@@ -11,8 +14,9 @@ namespace {
 
 /// Enough for a chunk to be worth handing to a thread, and few enough for a grid's chunks to spread evenly over them.
 constexpr std::size_t gridCellsPerChunk = 1 << 14;
-/// Filled cells have more faces to write than the cells of a grid on average.
-constexpr std::size_t listedCellsPerChunk = 1 << 12;
+/// Each chunk of listed cells is a block of `FilledCells::blockRanges`, small enough for a band to leave whole blocks
+/// out where it leaves out a stretch of wall.
+constexpr std::size_t listedCellsPerChunk = 1 << 8;
 
 /// Gives `visit` the index and coordinate of each cell of the grid from index `begin` to `end`.
 template <class Visit>
@@ -31,16 +35,16 @@ void visitCells(const VoxelMesh& mesh, std::size_t begin, std::size_t end, const
     }
 }
 
-/// Draws the `count` voxels that `forEachVoxel` walks, with the masks of `maskOf(voxel, cell)`, and gives each vertex
-/// its cell's thickness, `thicknessOf(voxel, cell)`.
-template <class Walk, class MaskOf, class ThicknessOf>
-void extractThickness(const VoxelMesh& mesh, std::size_t count, std::size_t chunkSize, const Walk& forEachVoxel,
-                      const MaskOf& maskOf, const ThicknessOf& thicknessOf, GfxData& data)
+/// Draws the `count` voxels that `forEachVoxel` walks, with the masks that `maskChunk` gives them, and gives each
+/// vertex its cell's thickness, `thicknessOf(voxel, cell)`.
+template <class MaskChunk, class Walk, class ThicknessOf>
+void extractThickness(const VoxelMesh& mesh, std::size_t count, std::size_t chunkSize, const MaskChunk& maskChunk,
+                      const Walk& forEachVoxel, const ThicknessOf& thicknessOf, GfxData& data)
 {
     const VoxelGrid grid(mesh);
     data.box = grid.box;
     extractVoxelQuads(
-        count, chunkSize, VertexValues::Thickness, forEachVoxel, maskOf,
+        count, chunkSize, VertexValues::Thickness, maskChunk, forEachVoxel,
         [&](std::size_t voxel, FaceMask mask, std::size_t firstQuad, MeshCoord cell) {
             const float thickness = thicknessOf(voxel, cell);
             addVoxelFaceQuads(grid, mask, firstQuad, cell, data);
@@ -60,7 +64,7 @@ void listFilledCells(const VoxelMesh& mesh, ScratchList<MeshCoord>& cells)
         visitCells(mesh, begin, end, [&](std::size_t, MeshCoord cell) { filled += isSolidVoxel(mesh, cell) ? 1 : 0; });
         return filled;
     };
-    const auto listFrom = [&](std::size_t begin, std::size_t end, std::size_t first) {
+    const auto listFrom = [&](std::size_t begin, std::size_t end, std::size_t first, std::size_t) {
         MeshCoord* listed = cells.data() + first;
         visitCells(mesh, begin, end, [&](std::size_t, MeshCoord cell) {
             if (isSolidVoxel(mesh, cell))
@@ -72,6 +76,23 @@ void listFilledCells(const VoxelMesh& mesh, ScratchList<MeshCoord>& cells)
         listFrom);
 }
 
+/// The range of the values of each chunk of the listed cells.
+void findBlockRanges(const VoxelMesh& mesh, FilledCells& filled)
+{
+    const std::size_t cellCount = filled.cells.size(),
+                      blockCount = (cellCount + listedCellsPerChunk - 1) / listedCellsPerChunk;
+    filled.blockRanges.resizeForOverwrite(blockCount);
+    forEachIndex(blockCount, 1, [&](std::size_t block) {
+        const std::size_t begin = block * listedCellsPerChunk, end = std::min(cellCount, begin + listedCellsPerChunk);
+        ValueRange range{std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
+        for (std::size_t listed = begin; listed != end; ++listed) {
+            const float value = mesh.value(filled.cells[listed]);
+            range = {std::min(range.least, value), std::max(range.greatest, value)};
+        }
+        filled.blockRanges[block] = range;
+    });
+}
+
 } // namespace
 
 void extractSurfaceGfxData(const VoxelMesh& mesh, GfxData& data)
@@ -81,40 +102,59 @@ void extractSurfaceGfxData(const VoxelMesh& mesh, GfxData& data)
         visitCells(mesh, begin, end, visit);
     };
     const auto isFilled = [&mesh](std::uint32_t index) { return isSolidVoxel(mesh, index); };
+    const auto maskOf = [isFilled, grid = GridSteps(mesh)](std::size_t index, MeshCoord cell) {
+        return maskInSet(grid, cell, std::uint32_t(index), isFilled);
+    };
     extractThickness(
-        mesh, mesh.cellCount(), gridCellsPerChunk, wholeGrid,
-        [isFilled, grid = GridSteps(mesh)](std::size_t index, MeshCoord cell) {
-            return maskInSet(grid, cell, std::uint32_t(index), isFilled);
-        },
+        mesh, mesh.cellCount(), gridCellsPerChunk, maskEachVoxel(wholeGrid, maskOf, data), wholeGrid,
         [&](std::size_t index, MeshCoord) { return mesh.value(std::uint32_t(index)); }, data);
 }
 
-void extractCappingSurfaceGfxData(const VoxelMesh& mesh, Band band, ScratchList<MeshCoord>& filledCells, GfxData& data)
+void extractCappingSurfaceGfxData(const VoxelMesh& mesh, Band band, FilledCells& filled, GfxData& data)
 {
-    if (filledCells.empty())
-        listFilledCells(mesh, filledCells);
+    if (filled.cells.empty()) {
+        listFilledCells(mesh, filled.cells);
+        findBlockRanges(mesh, filled);
+    }
 
     const auto listedCells = [&](std::size_t begin, std::size_t end, const auto& visit) {
         for (std::size_t voxel = begin; voxel != end; ++voxel)
-            visit(voxel, filledCells[voxel]);
+            visit(voxel, filled.cells[voxel]);
     };
     withBandTest(band.lower, band.upper, [&](const auto& inBand) {
         // Neighbours too are tested by their value alone; an empty cell's lies in no band.
         const auto isInBand = [&mesh, inBand](std::uint32_t index) { return inBand(mesh.value(index)); };
         // A cell's thickness is kept in its offset for the second pass, which would otherwise wait on the grid for it.
-        const auto maskOf = [&mesh, &data, inBand, isInBand, grid = GridSteps(mesh)](std::size_t voxel,
-                                                                                     MeshCoord cell) {
-            const std::uint32_t index = mesh.index(cell);
-            const float thickness = mesh.value(index);
-            if (!inBand(thickness))
-                return FaceMask::AllCovered;
-            data.quadOffsets[voxel] = std::bit_cast<std::uint32_t>(thickness);
-            return coveredFaces(grid, cell, index, isInBand);
+        const auto maskChunk = [&filled, &data, &mesh, inBand, isInBand, grid = GridSteps(mesh)](std::size_t begin,
+                                                                                                 std::size_t end) {
+            FaceMask* const masks = data.masks.data();
+            // A block whose cells all lie outside the band draws nothing, whatever their neighbours.
+            if (!inBand.meets(filled.blockRanges[begin / listedCellsPerChunk])) {
+                std::fill(masks + begin, masks + end, FaceMask::AllCovered);
+                return std::size_t(0);
+            }
+            std::size_t quads = 0;
+            for (std::size_t voxel = begin; voxel != end;) {
+                const MeshCoord cell = filled.cells[voxel];
+                const std::uint32_t index = mesh.index(cell);
+                if (end - voxel >= cellsOfFour && isRunOfFour(cell, filled.cells[voxel + cellsOfFour - 1])) {
+                    const Floats4 thickness = valuesOfFour(mesh, index);
+                    std::memcpy(&data.quadOffsets[voxel], &thickness, sizeof thickness);
+                    quads += storeMasksOfFour(masksInBandOfFour(grid, mesh, cell, index, inBand), masks + voxel);
+                    voxel += cellsOfFour;
+                } else {
+                    data.quadOffsets[voxel] = std::bit_cast<std::uint32_t>(mesh.value(index));
+                    masks[voxel] = maskInSet(grid, cell, index, isInBand);
+                    quads += voxelFaceCounts[std::size_t(masks[voxel])];
+                    ++voxel;
+                }
+            }
+            return quads;
         };
         const auto keptThickness = [&](std::size_t voxel, MeshCoord) {
             return std::bit_cast<float>(data.quadOffsets[voxel]);
         };
-        extractThickness(mesh, filledCells.size(), listedCellsPerChunk, listedCells, maskOf, keptThickness, data);
+        extractThickness(mesh, filled.cells.size(), listedCellsPerChunk, maskChunk, listedCells, keptThickness, data);
     });
 }
 

@@ -9,12 +9,18 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <limits>
 
 /// A set of voxels is drawn as those of their faces that no other voxel of the set covers. One parallel pass finds each
 /// voxel's mask and counts the quads of each chunk of voxels, a prefix sum over the chunks gives each chunk its first
 /// quad, and a second parallel pass gives each voxel its offset and fills its slice of the lists. So the passes need no
 /// lock, and give the same on any number of threads. What they do for each voxel is inline.
 namespace Za {
+
+/// Four consecutive numbers, which arithmetic and comparisons treat lane by lane. A comparison gives all bits set in
+/// a lane where it holds.
+using Floats4 = float __attribute__((vector_size(16)));
+using Ints4 = std::int32_t __attribute__((vector_size(16)));
 
 constexpr float centimetresPerMetre = 100;
 
@@ -98,6 +104,19 @@ struct InBand {
         return inverted ? (value >= lower) | (value <= upper) : (lower <= value) & (value <= upper);
     }
 
+    /// The same for four values at once.
+    Ints4 operator()(Floats4 values) const
+    {
+        return inverted ? (values >= lower) | (values <= upper) : (lower <= values) & (values <= upper);
+    }
+
+    /// Whether a value within `range` may lie in the band. Where not, none does; nor does a value that is not a number.
+    bool meets(ValueRange range) const
+    {
+        return inverted ? (range.greatest >= lower) | (range.least <= upper)
+                        : (lower <= range.greatest) & (range.least <= upper);
+    }
+
     float lower;
     float upper;
 };
@@ -147,6 +166,69 @@ FaceMask coveredFaces(const GridSteps& grid, Trelium::MeshCoord cell, std::uint3
                     (lowZ & covers(index - step(lowZ, 1))) << 4 | (highZ & covers(index + step(highZ, 1))) << 5);
 }
 
+/// Four consecutive cells of a column are tested at once.
+constexpr std::size_t cellsOfFour = 4;
+
+/// Whether the cells from `first` to `last` are four consecutive cells of a column.
+inline bool isRunOfFour(Trelium::MeshCoord first, Trelium::MeshCoord last)
+{
+    return last == Trelium::MeshCoord{first.X, first.Y, first.Z + std::uint32_t(cellsOfFour) - 1};
+}
+
+/// The values of the cells from index `first` on, read as one vector.
+inline Floats4 valuesOfFour(const Trelium::VoxelMesh& mesh, std::uint32_t first)
+{
+    // The four indices lie inside the grid, so they follow each other in memory too.
+    if (first > std::numeric_limits<std::uint32_t>::max() - cellsOfFour)
+        __builtin_unreachable();
+    return Floats4{mesh.value(first), mesh.value(first + 1), mesh.value(first + 2), mesh.value(first + 3)};
+}
+
+/// The masks of the four cells of a column from `cell`, of index `index`, on (`isRunOfFour`), in the set of those
+/// whose values pass `inBand`, in the low byte of each lane: as `coveredFaces` gives them one at a time, where the
+/// value of a cell that lies in no band stands in for a neighbour outside the grid.
+template <class Test>
+Ints4 masksInBandOfFour(const GridSteps& grid, const Trelium::VoxelMesh& mesh, Trelium::MeshCoord cell,
+                        std::uint32_t index, const Test& inBand)
+{
+    constexpr float outside = Trelium::VoxelMesh::emptyValue;
+    const auto [x, y, z] = cell;
+    const auto neighbours = [&](bool inside, std::uint32_t from) {
+        return inside ? valuesOfFour(mesh, from) : Floats4{} + outside;
+    };
+    const Floats4 own = valuesOfFour(mesh, index);
+    const float below = z > 0 ? mesh.value(index - 1) : outside;
+    const float above = z + cellsOfFour < grid.cells[2] ? mesh.value(index + std::uint32_t(cellsOfFour)) : outside;
+    const std::array<Floats4, facesPerVoxel> across{
+        neighbours(x > 0, index - grid.alongX),
+        neighbours(x + 1 < grid.cells[0], index + grid.alongX),
+        neighbours(y > 0, index - grid.alongY),
+        neighbours(y + 1 < grid.cells[1], index + grid.alongY),
+        __builtin_shufflevector(own, Floats4{} + below, 4, 0, 1, 2),
+        __builtin_shufflevector(own, Floats4{} + above, 1, 2, 3, 4),
+    };
+    Ints4 covered{};
+#pragma GCC unroll 6
+    for (int face = 0; face < facesPerVoxel; ++face)
+        covered |= inBand(across[face]) & (1 << face);
+    const Ints4 member = inBand(own);
+    return (covered & member) | (~member & int(FaceMask::AllCovered));
+}
+
+/// Stores four masks from the low bytes of `masks` at `to`, and answers their quads.
+inline std::size_t storeMasksOfFour(Ints4 masks, FaceMask* to)
+{
+    using Bytes4 = std::uint8_t __attribute__((vector_size(4)));
+    const Bytes4 bytes = __builtin_convertvector(masks, Bytes4);
+    std::memcpy(to, &bytes, sizeof bytes);
+    // The covered faces of all four, counted as bits without a table.
+    std::uint32_t bits = std::bit_cast<std::uint32_t>(bytes);
+    bits -= bits >> 1 & 0x55555555;
+    bits = (bits & 0x33333333) + (bits >> 2 & 0x33333333);
+    bits = (bits + (bits >> 4)) & 0x0f0f0f0f;
+    return cellsOfFour * facesPerVoxel - (bits * 0x01010101 >> 24);
+}
+
 /// The mask of a cell in the set of those that pass `isMember`, asked by index.
 template <class Test>
 FaceMask maskInSet(const GridSteps& grid, Trelium::MeshCoord cell, std::uint32_t index, const Test& isMember)
@@ -158,18 +240,12 @@ enum class VertexValues { None, Thickness };
 
 void resizeQuadBuffers(std::size_t quadCount, VertexValues values, GfxData& data);
 
-/// Draws `count` voxels in two parallel passes over chunks of `chunkSize` voxels. `forEachVoxel(begin, end, visit)`
-/// calls `visit(voxel, cell)` for the entries from `begin` to `end` in order; `maskOf(voxel, cell)` gives a voxel's
-/// mask in the first pass, and `addQuads(voxel, mask, firstQuad, cell)` writes the quads of a voxel with an exposed
-/// face in the second. The first pass also counts each chunk's quads, so the second can give each voxel its offset as
-/// it goes. Until then a voxel's offset is free: `maskOf` may keep a number there for `addQuads`.
-template <class Walk, class MaskOf, class AddQuads>
-void extractVoxelQuads(std::size_t count, std::size_t chunkSize, VertexValues values, const Walk& forEachVoxel,
-                       const MaskOf& maskOf, const AddQuads& addQuads, GfxData& data)
+/// The first pass of `extractVoxelQuads` over the voxels that `forEachVoxel` walks, each with the mask
+/// `maskOf(voxel, cell)`.
+template <class Walk, class MaskOf>
+auto maskEachVoxel(const Walk& forEachVoxel, const MaskOf& maskOf, GfxData& data)
 {
-    data.masks.resizeForOverwrite(count);
-    data.quadOffsets.resizeForOverwrite(count + 1);
-    const auto maskChunk = [&](std::size_t begin, std::size_t end) {
+    return [forEachVoxel, maskOf, &data](std::size_t begin, std::size_t end) {
         // The chunk's own copy, whose captures stay in registers whatever a voxel stores.
         const MaskOf chunkMaskOf = maskOf;
         std::size_t quads = 0;
@@ -180,8 +256,26 @@ void extractVoxelQuads(std::size_t count, std::size_t chunkSize, VertexValues va
         });
         return quads;
     };
-    const auto fillChunk = [&](std::size_t begin, std::size_t end, std::size_t firstQuad) {
+}
+
+/// Draws `count` voxels in two parallel passes over chunks of `chunkSize` voxels. `maskChunk(begin, end)` gives the
+/// voxels from `begin` to `end` their masks in the first pass, and answers their quads (`maskEachVoxel`). In the
+/// second, `forEachVoxel(begin, end, visit)` calls `visit(voxel, cell)` for those entries in order, and
+/// `addQuads(voxel, mask, firstQuad, cell)` writes the quads of a voxel with an exposed face. Since the first pass
+/// counts each chunk's quads, the second can give each voxel its offset as it goes. Until then a voxel's offset is
+/// free: the first pass may keep a number there for `addQuads`.
+template <class MaskChunk, class Walk, class AddQuads>
+void extractVoxelQuads(std::size_t count, std::size_t chunkSize, VertexValues values, const MaskChunk& maskChunk,
+                       const Walk& forEachVoxel, const AddQuads& addQuads, GfxData& data)
+{
+    data.masks.resizeForOverwrite(count);
+    data.quadOffsets.resizeForOverwrite(count + 1);
+    const auto fillChunk = [&](std::size_t begin, std::size_t end, std::size_t firstQuad, std::size_t lastQuad) {
         auto quad = std::uint32_t(firstQuad);
+        if (firstQuad == lastQuad) { // every voxel all covered, so its mask need not be read
+            std::fill(data.quadOffsets.data() + begin, data.quadOffsets.data() + end, quad);
+            return;
+        }
         // The cell is taken by reference, to be read only for a voxel with quads. Its offset is stored last, since that
         // store might alias a list of cells and would have every voxel's cell loaded before it.
         forEachVoxel(begin, end, [&](std::size_t voxel, const Trelium::MeshCoord& cell) {

@@ -133,7 +133,7 @@ TEST(Extraction, AgreesWithBruteForceOnRandomGrids)
         expectSurfaceOf(cellsWhere(*mesh, hasProblem), *mesh, data);
         EXPECT_TRUE(data.values.empty());
 
-        ScratchList<MeshCoord> filled;
+        FilledCells filled;
         for (const auto& band : bands) {
             extractCappingSurfaceGfxData(*mesh, band.first, filled, data);
             expectSurfaceOf(cellsWhere(*mesh, band.second), *mesh, data);
@@ -146,12 +146,13 @@ TEST(Extraction, AgreesWithBruteForceOnRandomGrids)
 
 TEST(Extraction, IsTheSameOnOneThreadAsOnMany)
 {
-    // Large enough for every pass to be split into many chunks.
+    // Large enough for every pass to be split into many chunks. The values grow along x, so that a capping's band
+    // leaves whole runs of listed cells out, takes others whole and cuts through some, far past the first chunk.
     constexpr MeshCoord size{70, 45, 61};
     std::mt19937 random(7);
     std::vector<float> values(std::size_t(size.X) * size.Y * size.Z);
-    for (float& value : values)
-        value = random() % 8 == 0 ? VoxelMesh::emptyValue : float(random() % 100);
+    for (std::uint32_t index = 0; index < values.size(); ++index)
+        values[index] = random() % 8 == 0 ? VoxelMesh::emptyValue : float(index / (size.Y * size.Z) + random() % 4);
     const auto mesh = meshOf(size, values);
     Trelium::MouldResultsExt results(mesh);
     Trelium::MouldResultsExt::Region region;
@@ -160,24 +161,28 @@ TEST(Extraction, IsTheSameOnOneThreadAsOnMany)
     const auto group = results.addGroups(Trelium::ProblemType::ExtremeThin, {region}).front();
 
     const auto extractOn = [&](int threads) {
-        std::array<GfxData, 4> data;
-        ScratchList<MeshCoord> filled;
+        std::array<GfxData, 6> data;
+        FilledCells filled;
         tbb::task_arena(threads).execute([&] {
             extractSurfaceGfxData(*mesh, data[0]);
             extractCappingSurfaceGfxData(*mesh, {5, 95}, filled, data[1]);
-            extractVoxelsGfxData(results, *group, std::nullopt, data[2]);
-            extractVoxelsGfxData(results, *group, Band{10, 90}, data[3]);
+            extractCappingSurfaceGfxData(*mesh, {20, 40}, filled, data[2]);
+            extractCappingSurfaceGfxData(*mesh, {40, 20}, filled, data[3]);
+            extractVoxelsGfxData(results, *group, std::nullopt, data[4]);
+            extractVoxelsGfxData(results, *group, Band{10, 60}, data[5]);
         });
-        EXPECT_TRUE(std::ranges::is_sorted(filled, {}, [&](MeshCoord cell) { return mesh->index(cell); }));
-        EXPECT_EQ(filled.size(), mesh->surfaceCellCount() + mesh->interiorCellCount());
+        EXPECT_TRUE(std::ranges::is_sorted(filled.cells, {}, [&](MeshCoord cell) { return mesh->index(cell); }));
+        EXPECT_EQ(filled.cells.size(), mesh->surfaceCellCount() + mesh->interiorCellCount());
         return data;
     };
     const auto one = extractOn(1), many = extractOn(tbb::task_arena::automatic);
-    const std::array<std::function<bool(float)>, 4> drawn{
+    const std::array<std::function<bool(float)>, 6> drawn{
         [](float) { return true; },
         [](float value) { return value >= 5 && value <= 95; },
+        [](float value) { return value >= 20 && value <= 40; },
+        [](float value) { return value >= 40 || value <= 20; },
         [](float value) { return value < 30; },
-        [](float value) { return value < 30 && value >= 10 && value <= 90; },
+        [](float value) { return value < 30 && value >= 10 && value <= 60; },
     };
     for (std::size_t pass = 0; pass < one.size(); ++pass) {
         SCOPED_TRACE("pass " + std::to_string(pass));
@@ -231,7 +236,7 @@ TEST(Extraction, AGridWithoutCellsGivesEmptyLists)
 {
     const auto mesh = meshOf({3, 0, 2}, {});
     GfxData data;
-    ScratchList<MeshCoord> filled;
+    FilledCells filled;
     extractSurfaceGfxData(*mesh, data);
     extractCappingSurfaceGfxData(*mesh, {0, 1}, filled, data);
     EXPECT_TRUE(data.masks.empty() && data.positions.empty() && data.indices.empty());

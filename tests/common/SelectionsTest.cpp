@@ -38,7 +38,7 @@ TEST_F(Selections, CollectorsOpenGroupsOnceUnwrapPlainSelectionsAndKeepDuplicate
 
     EXPECT_THAT(Za::collectSketchPointSelections(input), ElementsAre(p1, p2, p1, p3));
     EXPECT_EQ(Za::firstCollectedSketchPointSelection(input), p1);
-    EXPECT_EQ(Za::collectSelections(input), input->selectionSet().selections());
+    EXPECT_THAT(Za::collectSelections(input), testing::ElementsAreArray(input->selectionSet().selections()));
     EXPECT_THAT(Za::collectFaceSelections(input), IsEmpty());
     EXPECT_THAT(Za::collectFaceSelections(nullptr), IsEmpty());
 

@@ -4,6 +4,7 @@
 #include <Zs/ObjectPath.h>
 
 #include <functional>
+#include <span>
 #include <unordered_map>
 
 namespace Zs {
@@ -27,6 +28,8 @@ class Selection : public RefCounted {
 };
 
 using Selections = std::vector<StrongRef<Selection>>;
+/// Selections that someone else holds, in their order.
+using SelectionsView = std::span<const StrongRef<Selection>>;
 
 /// Something of the model, by its path.
 class LogicalSelection : public virtual Selection {
@@ -78,9 +81,12 @@ public:
     /// The listener hears of each change once it is made, and may make more.
     explicit SelectionSet(Listener listener = {}) : listener(std::move(listener)) {}
 
-    const Selections& selections() const { return list; }
-    std::size_t size() const { return list.size(); }
-    bool empty() const { return list.empty(); }
+    /// What the set holds, in order, until it next changes.
+    SelectionsView selections() const { return SelectionsView(list).subspan(front); }
+    /// The same, kept: for going through what the set held while changing it.
+    Selections snapshot() const { return {list.begin() + std::ptrdiff_t(front), list.end()}; }
+    std::size_t size() const { return list.size() - front; }
+    bool empty() const { return size() == 0; }
     bool contains(const Selection& selection) const;
     bool holdsGroups() const { return groupCount > 0; }
     /// Every held selection is valid. Only those added since the last answer are checked, unless the model has
@@ -98,7 +104,10 @@ private:
     const Selection* find(const Selection& selection) const;
     void unfile(const Selection* held);
 
+    /// The held selections are those from `front` on: the ones before it have been removed, so that taking the
+    /// first one out, as a clear does one at a time, moves none of the rest.
     Selections list;
+    std::size_t front = 0;
     /// Each held selection under its own address and, for a logical one, under its leaf when it was added, since only
     /// selections of one leaf compare equal. So a set of many thousand selections finds each in constant time.
     struct Filed {

@@ -202,9 +202,10 @@ bool SelectionSet::allValid() const
 {
     if (validated.changes != Entity::validityChanges())
         validated = {Entity::validityChanges(), 0};
-    while (validated.count < list.size() && list[validated.count]->isValid())
+    const SelectionsView held = selections();
+    while (validated.count < held.size() && held[validated.count]->isValid())
         ++validated.count;
-    return validated.count == list.size();
+    return validated.count == held.size();
 }
 
 bool SelectionSet::add(StrongRef<Selection> selection)
@@ -227,10 +228,22 @@ bool SelectionSet::remove(const Selection& selection)
     const Selection* held = find(selection);
     if (!held)
         return false;
-    const auto entry = std::ranges::find(list, held, [](const auto& each) { return each.get(); });
-    const StrongRef<Selection> removed = *entry;
-    validated.count = std::min(validated.count, std::size_t(entry - list.begin()));
-    list.erase(entry);
+    const SelectionsView kept = selections();
+    const auto position =
+        std::size_t(std::ranges::find(kept, held, [](const auto& each) { return each.get(); }) - kept.begin());
+    const auto entry = list.begin() + std::ptrdiff_t(front + position);
+    const StrongRef<Selection> removed = std::move(*entry);
+    if (position == 0)
+        ++front;
+    else
+        list.erase(entry);
+    // Once the removed ones are as many as those held, moving the held ones costs no more than their removals did.
+    if (2 * front >= list.size()) {
+        list.erase(list.begin(), list.begin() + std::ptrdiff_t(front));
+        front = 0;
+    }
+    if (position < validated.count)
+        --validated.count;
     groupCount -= query<GroupSelection>(removed) ? 1 : 0;
     unfile(held);
     if (listener)
@@ -240,7 +253,7 @@ bool SelectionSet::remove(const Selection& selection)
 
 bool SelectionSet::clear()
 {
-    const Selections former = list;
+    const Selections former = snapshot();
     for (const auto& selection : former)
         remove(*selection);
     return !former.empty();
@@ -249,7 +262,7 @@ bool SelectionSet::clear()
 bool SelectionSet::removeInvalid()
 {
     bool changed = false;
-    for (const auto& selection : Selections(list))
+    for (const auto& selection : snapshot())
         changed = (!selection->isValid() && remove(*selection)) || changed;
     return changed;
 }

@@ -79,7 +79,7 @@ std::string ChainSelectionCommandInput::offer(const Zs::StrongRef<Zs::Selection>
 void ChainSelectionCommandInput::takeOut(const Zs::Selection& selection)
 {
     const auto isLeaving = [&](const auto& each) { return each->compare(selection) == 0; };
-    const Zs::Selections former = held.selections();
+    const Zs::Selections former = held.snapshot();
     held.clear();
     for (const auto& each : former) {
         if (const auto* chain = Zs::query<ChainSelection>(each)) {

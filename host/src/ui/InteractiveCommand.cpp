@@ -53,7 +53,7 @@ void InteractiveCommand::run()
 
 void InteractiveCommand::takeOverSelection()
 {
-    const Zs::Selections preselected = selectionManager()->selectionSet()->selections();
+    const Zs::Selections preselected = selectionManager()->selectionSet()->snapshot();
     selectionManager()->selectionSet()->clear();
     const auto inputs = commandInputSet()->inputsOfKind<SelectionCommandInput>();
     if (inputs.empty() || !inputs.front()->inUse())

@@ -19,7 +19,7 @@ void DcFeatureEditCommandDef::onClicked()
         manager->selectionSet()->add(selection);
         return Zs::query<FeatureSelection>(selection) && onAddToContextMenu(nullptr);
     };
-    const Zs::Selections selected = manager->selectionSet()->selections();
+    const Zs::Selections selected = manager->selectionSet()->snapshot();
     if (const auto feature = std::ranges::find_if(selected, isOurs); feature != selected.end()) {
         Zu::CommandContext context;
         context.edited = Zs::query<FeatureSelection>(*feature)->dcFeature();

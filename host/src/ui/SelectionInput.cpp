@@ -85,7 +85,7 @@ void SelectionCommandInput::removeSelections(const Zs::Selections& selections)
 
 void SelectionCommandInput::clearSelections()
 {
-    removeSelections(Zs::Selections(held.selections()));
+    removeSelections(held.snapshot());
 }
 
 void SelectionCommandInput::dropInvalidSelections()
@@ -126,7 +126,7 @@ bool SelectionCommandInput::mirrorsSelectionSet() const
 
 void SelectionCommandInput::addInputSelectionsToDefaultSessionSelSet()
 {
-    for (const auto& selection : Zs::Selections(held.selections()))
+    for (const auto& selection : held.snapshot())
         SelectionMgr::activeSessionSelectionSet()->add(selection);
 }
 
@@ -210,7 +210,7 @@ std::string SelectionCommandInput::admit(const Zs::StrongRef<Zs::Selection>& sel
     if (!commandPermits<SelectionInputQuerySelectPermittedEvent>(*selection))
         return "the command does not permit it";
     editedByUI(true);
-    const Zs::Selections removed = full ? held.selections() : Zs::Selections();
+    const Zs::Selections removed = full ? held.snapshot() : Zs::Selections();
     if (full)
         held.clear();
     const bool added = held.add(selection);

@@ -4,7 +4,7 @@ namespace Za {
 
 namespace {
 
-void appendLogical(const Zs::Selections& selections, std::vector<Zs::LogicalSelection*>& found)
+void appendLogical(Zs::SelectionsView selections, std::vector<Zs::LogicalSelection*>& found)
 {
     for (const auto& selection : selections) {
         if (auto* logical = Zs::query<Zs::LogicalSelection>(selection))

@@ -27,7 +27,7 @@ private:
 
 void removeSelectionsOf(const DAProblems* problems, Zs::SelectionSet& set)
 {
-    for (const auto& selection : Zs::Selections(set.selections())) {
+    for (const auto& selection : set.snapshot()) {
         if (const auto* problem = Zs::query<DAProblemSelection>(selection); problem && problem->problems() == problems)
             set.remove(*problem);
     }

@@ -258,24 +258,38 @@ auto maskEachVoxel(const Walk& forEachVoxel, const MaskOf& maskOf, GfxData& data
     };
 }
 
-/// Draws `count` voxels in two parallel passes over chunks of `chunkSize` voxels. `maskChunk(begin, end)` gives the
-/// voxels from `begin` to `end` their masks in the first pass, and answers their quads (`maskEachVoxel`). In the
-/// second, `forEachVoxel(begin, end, visit)` calls `visit(voxel, cell)` for those entries in order, and
-/// `addQuads(voxel, mask, firstQuad, cell)` writes the quads of a voxel with an exposed face. Since the first pass
-/// counts each chunk's quads, the second can give each voxel its offset as it goes. Until then a voxel's offset is
-/// free: the first pass may keep a number there for `addQuads`.
-template <class MaskChunk, class Walk, class AddQuads>
-void extractVoxelQuads(std::size_t count, std::size_t chunkSize, VertexValues values, const MaskChunk& maskChunk,
-                       const Walk& forEachVoxel, const AddQuads& addQuads, GfxData& data)
+/// Draws `count` voxels in two parallel passes over chunks of `chunkSize` voxels, a thread taking at least
+/// `chunksPerTask` of them. `maskChunk(begin, end)` gives the voxels from `begin` to `end` their masks in the first
+/// pass, and answers their quads (`maskEachVoxel`). In the second, `fillChunk(begin, end, firstQuad)` gives those
+/// voxels their offsets from `firstQuad` on and writes their quads (`fillWalkedVoxels`, `fillListedVoxels`). Since the
+/// first pass counts each chunk's quads, the second can give each voxel its offset as it goes. Until then a voxel's
+/// offset is free: the first pass may keep a number there for the second.
+template <class MaskChunk, class FillChunk>
+void extractVoxelQuads(std::size_t count, std::size_t chunkSize, std::size_t chunksPerTask, VertexValues values,
+                       const MaskChunk& maskChunk, const FillChunk& fillChunk, GfxData& data)
 {
     data.masks.resizeForOverwrite(count);
     data.quadOffsets.resizeForOverwrite(count + 1);
-    const auto fillChunk = [&](std::size_t begin, std::size_t end, std::size_t firstQuad, std::size_t lastQuad) {
-        auto quad = std::uint32_t(firstQuad);
-        if (firstQuad == lastQuad) { // every voxel all covered, so its mask need not be read
+    const auto fillOrSkipChunk = [&](std::size_t begin, std::size_t end, std::size_t firstQuad, std::size_t lastQuad) {
+        const auto quad = std::uint32_t(firstQuad);
+        if (firstQuad == lastQuad) // every voxel all covered, so its mask need not be read
             std::fill(data.quadOffsets.data() + begin, data.quadOffsets.data() + end, quad);
-            return;
-        }
+        else
+            fillChunk(begin, end, quad);
+    };
+    const std::size_t quads = fillInSlices(
+        count, chunkSize, chunksPerTask, maskChunk, [&](std::size_t total) { resizeQuadBuffers(total, values, data); },
+        fillOrSkipChunk);
+    data.quadOffsets[count] = std::uint32_t(quads);
+}
+
+/// The second pass of `extractVoxelQuads` over the voxels that `forEachVoxel(begin, end, visit)` walks in order,
+/// calling `visit(voxel, cell)`. `addQuads(voxel, mask, firstQuad, cell)` writes the quads of a voxel with an exposed
+/// face.
+template <class Walk, class AddQuads>
+auto fillWalkedVoxels(const Walk& forEachVoxel, const AddQuads& addQuads, GfxData& data)
+{
+    return [forEachVoxel, addQuads, &data](std::size_t begin, std::size_t end, std::uint32_t quad) {
         // The cell is taken by reference, to be read only for a voxel with quads. Its offset is stored last, since that
         // store might alias a list of cells and would have every voxel's cell loaded before it.
         forEachVoxel(begin, end, [&](std::size_t voxel, const Trelium::MeshCoord& cell) {
@@ -286,9 +300,73 @@ void extractVoxelQuads(std::size_t count, std::size_t chunkSize, VertexValues va
             quad += voxelFaceCounts[std::size_t(mask)];
         });
     };
-    const std::size_t quads = fillInSlices(
-        count, chunkSize, maskChunk, [&](std::size_t total) { resizeQuadBuffers(total, values, data); }, fillChunk);
-    data.quadOffsets[count] = std::uint32_t(quads);
+}
+
+/// The masks of eight consecutive voxels, a byte each, the first in the lowest.
+using EightMasks = std::uint64_t;
+constexpr std::size_t masksInEight = sizeof(EightMasks);
+
+/// `byte` in each of eight bytes.
+constexpr EightMasks eachOfEight(std::uint8_t byte)
+{
+    return EightMasks(byte) * 0x0101010101010101;
+}
+
+/// Stores eight voxels' first quads, from `quad` on, as the prefix sum of their faces gives them, without a branch, and
+/// answers the quad that follows theirs.
+inline std::uint32_t storeOffsetsOfEight(EightMasks masks, std::uint32_t quad, std::uint32_t* to)
+{
+    using Bytes8 = std::uint8_t __attribute__((vector_size(8)));
+    using Offsets8 = std::uint32_t __attribute__((vector_size(32)));
+    // The covered faces of each, counted as bits, give its exposed ones; a multiplication sums them byte by byte, and
+    // no sum exceeds the 48 faces of eight voxels.
+    EightMasks covered = masks - (masks >> 1 & eachOfEight(0x55));
+    covered = (covered & eachOfEight(0x33)) + (covered >> 2 & eachOfEight(0x33));
+    covered = (covered + (covered >> 4)) & eachOfEight(0x0f);
+    const EightMasks upTo = (eachOfEight(facesPerVoxel) - covered) * eachOfEight(1);
+    const Offsets8 offsets = __builtin_convertvector(std::bit_cast<Bytes8>(upTo << 8), Offsets8) + quad;
+    std::memcpy(to, &offsets, sizeof offsets);
+    return quad + std::uint32_t(upTo >> 56);
+}
+
+/// The top bit of each byte of `masks` that is not all covered, and no other bit.
+constexpr EightMasks drawnOfEight(EightMasks masks)
+{
+    // A mask other than all covered differs from it in one of its six bits, which a carry takes to the byte's top bit.
+    return ((masks ^ eachOfEight(std::uint8_t(FaceMask::AllCovered))) + eachOfEight(0x7f)) & eachOfEight(0x80);
+}
+
+/// The second pass of `extractVoxelQuads` over voxels whose cells `cellOf(voxel)` gives in any order, as in a list.
+/// `addQuads` is as for `fillWalkedVoxels`. Eight masks are read at once and only the voxels with quads are visited,
+/// so that whether a voxel has quads, which is hard to predict, costs no branch.
+template <class CellOf, class AddQuads>
+auto fillListedVoxels(const CellOf& cellOf, const AddQuads& addQuads, GfxData& data)
+{
+    return [cellOf, addQuads, &data](std::size_t begin, std::size_t end, std::uint32_t quad) {
+        const FaceMask* const masks = data.masks.data();
+        std::uint32_t* const offsets = data.quadOffsets.data();
+        std::size_t voxel = begin;
+        for (; end - voxel >= masksInEight; voxel += masksInEight) {
+            EightMasks eight;
+            std::memcpy(&eight, masks + voxel, sizeof eight);
+            // A voxel's offset may still hold what the first pass kept there for `addQuads`, so it is stored after.
+            std::array<std::uint32_t, masksInEight> firsts;
+            const std::uint32_t next = storeOffsetsOfEight(eight, quad, firsts.data());
+            for (EightMasks drawn = drawnOfEight(eight); drawn != 0; drawn &= drawn - 1) {
+                const std::size_t lane = std::size_t(std::countr_zero(drawn)) / 8;
+                addQuads(voxel + lane, masks[voxel + lane], firsts[lane], cellOf(voxel + lane));
+            }
+            std::memcpy(offsets + voxel, firsts.data(), sizeof firsts);
+            quad = next;
+        }
+        for (; voxel != end; ++voxel) {
+            const FaceMask mask = masks[voxel];
+            if (mask != FaceMask::AllCovered)
+                addQuads(voxel, mask, quad, cellOf(voxel));
+            offsets[voxel] = quad;
+            quad += voxelFaceCounts[std::size_t(mask)];
+        }
+    };
 }
 
 /// Writes the positions, normals and indices of the exposed faces of the voxel at `cell`, from quad `firstQuad` on.

@@ -73,6 +73,17 @@ constexpr auto voxelQuadNormals = [] {
     return normals;
 }();
 
+/// By face, for each number of a quad's positions, all bits set where it lies on the cell's far side along its axis
+/// and none on the near side; so that a quad's positions are chosen from a cell's sides four numbers at a time.
+constexpr auto voxelQuadFarSides = [] {
+    std::array<std::array<std::int32_t, 3 * cornersPerQuad>, facesPerVoxel> sides{};
+    for (int face = 0; face < facesPerVoxel; ++face) {
+        for (std::size_t number = 0; number < sides[face].size(); ++number)
+            sides[face][number] = voxelFaceCorners[face][number / 3][number % 3] == 0 ? 0 : -1;
+    }
+    return sides;
+}();
+
 /// The corners of a quad's two triangles.
 constexpr std::array<std::uint8_t, 6> voxelQuadIndices{0, 1, 2, 0, 2, 3};
 
@@ -373,11 +384,15 @@ auto fillListedVoxels(const CellOf& cellOf, const AddQuads& addQuads, GfxData& d
 inline void addVoxelFaceQuads(const VoxelGrid& grid, FaceMask voxelMask, std::size_t firstQuad, Trelium::MeshCoord cell,
                               GfxData& data)
 {
-    const auto sides = [&](int axis, std::uint32_t at) {
-        return std::array{grid.origin[axis] + float(at) * grid.cellSize[axis],
-                          grid.origin[axis] + float(at + 1) * grid.cellSize[axis]};
+    const auto side = [&](int axis, std::uint32_t at) { return grid.origin[axis] + float(at) * grid.cellSize[axis]; };
+    const std::array near{side(0, cell.X), side(1, cell.Y), side(2, cell.Z)};
+    const std::array far{side(0, cell.X + 1), side(1, cell.Y + 1), side(2, cell.Z + 1)};
+    // The twelve numbers of a quad's positions run x y z x, y z x y, z x y z.
+    const auto fours = [](const std::array<float, 3>& p) {
+        return std::array{Floats4{p[0], p[1], p[2], p[0]}, Floats4{p[1], p[2], p[0], p[1]},
+                          Floats4{p[2], p[0], p[1], p[2]}};
     };
-    const std::array planes{sides(0, cell.X), sides(1, cell.Y), sides(2, cell.Z)};
+    const std::array nearFours = fours(near), farFours = fours(far);
 
     const auto mask = std::size_t(voxelMask);
     auto vertex = std::uint32_t(firstQuad * cornersPerQuad);
@@ -387,11 +402,12 @@ inline void addVoxelFaceQuads(const VoxelGrid& grid, FaceMask voxelMask, std::si
 
     for (int listed = 0; listed < voxelFaceCounts[mask]; ++listed, vertex += cornersPerQuad) {
         const std::uint8_t face = voxelFaceLists[mask][listed];
-#pragma GCC unroll 4
-        for (const auto& [x, y, z] : voxelFaceCorners[face]) {
-            *position++ = planes[0][x];
-            *position++ = planes[1][y];
-            *position++ = planes[2][z];
+#pragma GCC unroll 3
+        for (std::size_t four = 0; four < nearFours.size(); ++four, position += cornersPerQuad) {
+            Ints4 onFar;
+            std::memcpy(&onFar, voxelQuadFarSides[face].data() + cornersPerQuad * four, sizeof onFar);
+            const Floats4 chosen = onFar ? farFours[four] : nearFours[four];
+            std::memcpy(position, &chosen, sizeof chosen);
         }
         // Of a constant size, so the compiler writes it as a few vector moves.
         std::memcpy(normal, voxelQuadNormals[face].data(), sizeof(voxelQuadNormals[face]));

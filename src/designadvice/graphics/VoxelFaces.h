@@ -226,18 +226,31 @@ Ints4 masksInBandOfFour(const GridSteps& grid, const Trelium::VoxelMesh& mesh, T
     return (covered & member) | (~member & int(FaceMask::AllCovered));
 }
 
+/// `byte` in each byte of a `Word`.
+template <class Word>
+constexpr Word inEachByte(std::uint8_t byte)
+{
+    return Word(~Word(0)) / 0xff * byte;
+}
+
+/// For a word of masks, a byte each, the covered faces of each in its byte, counted as bits without a table.
+template <class Word>
+constexpr Word coveredFacesOfEach(Word masks)
+{
+    masks -= masks >> 1 & inEachByte<Word>(0x55);
+    masks = (masks & inEachByte<Word>(0x33)) + (masks >> 2 & inEachByte<Word>(0x33));
+    return (masks + (masks >> 4)) & inEachByte<Word>(0x0f);
+}
+
 /// Stores four masks from the low bytes of `masks` at `to`, and answers their quads.
 inline std::size_t storeMasksOfFour(Ints4 masks, FaceMask* to)
 {
     using Bytes4 = std::uint8_t __attribute__((vector_size(4)));
     const Bytes4 bytes = __builtin_convertvector(masks, Bytes4);
     std::memcpy(to, &bytes, sizeof bytes);
-    // The covered faces of all four, counted as bits without a table.
-    std::uint32_t bits = std::bit_cast<std::uint32_t>(bytes);
-    bits -= bits >> 1 & 0x55555555;
-    bits = (bits & 0x33333333) + (bits >> 2 & 0x33333333);
-    bits = (bits + (bits >> 4)) & 0x0f0f0f0f;
-    return cellsOfFour * facesPerVoxel - (bits * 0x01010101 >> 24);
+    // A multiplication sums the four counts into the top byte.
+    const std::uint32_t covered = coveredFacesOfEach(std::bit_cast<std::uint32_t>(bytes));
+    return cellsOfFour * facesPerVoxel - (covered * inEachByte<std::uint32_t>(1) >> 24);
 }
 
 /// The mask of a cell in the set of those that pass `isMember`, asked by index.
@@ -317,24 +330,16 @@ auto fillWalkedVoxels(const Walk& forEachVoxel, const AddQuads& addQuads, GfxDat
 using EightMasks = std::uint64_t;
 constexpr std::size_t masksInEight = sizeof(EightMasks);
 
-/// `byte` in each of eight bytes.
-constexpr EightMasks eachOfEight(std::uint8_t byte)
-{
-    return EightMasks(byte) * 0x0101010101010101;
-}
-
 /// Stores eight voxels' first quads, from `quad` on, as the prefix sum of their faces gives them, without a branch, and
 /// answers the quad that follows theirs.
 inline std::uint32_t storeOffsetsOfEight(EightMasks masks, std::uint32_t quad, std::uint32_t* to)
 {
     using Bytes8 = std::uint8_t __attribute__((vector_size(8)));
     using Offsets8 = std::uint32_t __attribute__((vector_size(32)));
-    // The covered faces of each, counted as bits, give its exposed ones; a multiplication sums them byte by byte, and
-    // no sum exceeds the 48 faces of eight voxels.
-    EightMasks covered = masks - (masks >> 1 & eachOfEight(0x55));
-    covered = (covered & eachOfEight(0x33)) + (covered >> 2 & eachOfEight(0x33));
-    covered = (covered + (covered >> 4)) & eachOfEight(0x0f);
-    const EightMasks upTo = (eachOfEight(facesPerVoxel) - covered) * eachOfEight(1);
+    // A multiplication sums each voxel's exposed faces with those before it, byte by byte, and no sum exceeds the 48
+    // faces of eight voxels.
+    const EightMasks upTo =
+        (inEachByte<EightMasks>(facesPerVoxel) - coveredFacesOfEach(masks)) * inEachByte<EightMasks>(1);
     const Offsets8 offsets = __builtin_convertvector(std::bit_cast<Bytes8>(upTo << 8), Offsets8) + quad;
     std::memcpy(to, &offsets, sizeof offsets);
     return quad + std::uint32_t(upTo >> 56);
@@ -344,7 +349,8 @@ inline std::uint32_t storeOffsetsOfEight(EightMasks masks, std::uint32_t quad, s
 constexpr EightMasks drawnOfEight(EightMasks masks)
 {
     // A mask other than all covered differs from it in one of its six bits, which a carry takes to the byte's top bit.
-    return ((masks ^ eachOfEight(std::uint8_t(FaceMask::AllCovered))) + eachOfEight(0x7f)) & eachOfEight(0x80);
+    const auto each = inEachByte<EightMasks>;
+    return ((masks ^ each(std::uint8_t(FaceMask::AllCovered))) + each(0x7f)) & each(0x80);
 }
 
 /// The second pass of `extractVoxelQuads` over voxels whose cells `cellOf(voxel)` gives in any order, as in a list.

@@ -20,6 +20,7 @@ void extractVoxelsGfxData(const MouldResultsExt& results, const MouldResultsExt:
         for (std::size_t voxel = begin; voxel != end; ++voxel)
             visit(voxel, mesh.coordinate(group.elements[voxel].index));
     };
+    const auto cellOf = [&](std::size_t voxel) { return mesh.coordinate(group.elements[voxel].index); };
     const auto hasProblem = [&results, type = group.problemType](std::uint32_t index) {
         return results.isVoxelWithProblem(index, type);
     };
@@ -30,8 +31,8 @@ void extractVoxelsGfxData(const MouldResultsExt& results, const MouldResultsExt:
         const auto maskOf = [&group, maskOfCell](std::size_t voxel, MeshCoord cell) {
             return maskOfCell(group.elements[voxel].index, cell);
         };
-        extractVoxelQuads(group.elements.size(), voxelsPerChunk, VertexValues::None,
-                          maskEachVoxel(regionVoxels, maskOf, data), regionVoxels, addQuads, data);
+        extractVoxelQuads(group.elements.size(), voxelsPerChunk, 1, VertexValues::None,
+                          maskEachVoxel(regionVoxels, maskOf, data), fillListedVoxels(cellOf, addQuads, data), data);
     };
 
     data.box = grid.box;

@@ -17,6 +17,8 @@ constexpr std::size_t gridCellsPerChunk = 1 << 14;
 /// Each chunk of listed cells is a block of `FilledCells::blockRanges`, small enough for a band to leave whole blocks
 /// out where it leaves out a stretch of wall.
 constexpr std::size_t listedCellsPerChunk = 1 << 8;
+/// Enough listed cells for a thread to take at once, against the cost of handing them over.
+constexpr std::size_t listedChunksPerTask = (1 << 12) / listedCellsPerChunk;
 
 /// Gives `visit` the index and coordinate of each cell of the grid from index `begin` to `end`.
 template <class Visit>
@@ -35,25 +37,26 @@ void visitCells(const VoxelMesh& mesh, std::size_t begin, std::size_t end, const
     }
 }
 
-/// Draws the `count` voxels that `forEachVoxel` walks, with the masks that `maskChunk` gives them, and gives each
-/// vertex its cell's thickness, `thicknessOf(voxel, cell)`.
-template <class MaskChunk, class Walk, class ThicknessOf>
-void extractThickness(const VoxelMesh& mesh, std::size_t count, std::size_t chunkSize, const MaskChunk& maskChunk,
-                      const Walk& forEachVoxel, const ThicknessOf& thicknessOf, GfxData& data)
+/// Draws `count` voxels in chunks of `chunkSize`, `chunksPerTask` at least to a thread, with the masks that `maskChunk`
+/// gives them, and gives each vertex its cell's thickness, `thicknessOf(voxel, cell)`. `fillChunkWith(addQuads)`
+/// answers the second pass's chunk (`fillWalkedVoxels`, `fillListedVoxels`).
+template <class MaskChunk, class FillChunkWith, class ThicknessOf>
+void extractThickness(const VoxelMesh& mesh, std::size_t count, std::size_t chunkSize, std::size_t chunksPerTask,
+                      const MaskChunk& maskChunk, const FillChunkWith& fillChunkWith, const ThicknessOf& thicknessOf,
+                      GfxData& data)
 {
     const VoxelGrid grid(mesh);
     data.box = grid.box;
-    extractVoxelQuads(
-        count, chunkSize, VertexValues::Thickness, maskChunk, forEachVoxel,
-        [&](std::size_t voxel, FaceMask mask, std::size_t firstQuad, MeshCoord cell) {
-            const float thickness = thicknessOf(voxel, cell);
-            addVoxelFaceQuads(grid, mask, firstQuad, cell, data);
-            // A quad at a time, of a constant length, so that each is one vector store.
-            float* value = data.values.data() + cornersPerQuad * firstQuad;
-            for (int quad = 0; quad < voxelFaceCounts[std::size_t(mask)]; ++quad, value += cornersPerQuad)
-                std::fill_n(value, cornersPerQuad, thickness);
-        },
-        data);
+    const auto addQuads = [&](std::size_t voxel, FaceMask mask, std::size_t firstQuad, MeshCoord cell) {
+        const float thickness = thicknessOf(voxel, cell);
+        addVoxelFaceQuads(grid, mask, firstQuad, cell, data);
+        // A quad at a time, of a constant length, so that each is one vector store.
+        float* value = data.values.data() + cornersPerQuad * firstQuad;
+        for (int quad = 0; quad < voxelFaceCounts[std::size_t(mask)]; ++quad, value += cornersPerQuad)
+            std::fill_n(value, cornersPerQuad, thickness);
+    };
+    extractVoxelQuads(count, chunkSize, chunksPerTask, VertexValues::Thickness, maskChunk, fillChunkWith(addQuads),
+                      data);
 }
 
 /// In the order of their indices.
@@ -72,7 +75,7 @@ void listFilledCells(const VoxelMesh& mesh, ScratchList<MeshCoord>& cells)
         });
     };
     fillInSlices(
-        mesh.cellCount(), gridCellsPerChunk, filledIn, [&](std::size_t total) { cells.resizeForOverwrite(total); },
+        mesh.cellCount(), gridCellsPerChunk, 1, filledIn, [&](std::size_t total) { cells.resizeForOverwrite(total); },
         listFrom);
 }
 
@@ -106,7 +109,8 @@ void extractSurfaceGfxData(const VoxelMesh& mesh, GfxData& data)
         return maskInSet(grid, cell, std::uint32_t(index), isFilled);
     };
     extractThickness(
-        mesh, mesh.cellCount(), gridCellsPerChunk, maskEachVoxel(wholeGrid, maskOf, data), wholeGrid,
+        mesh, mesh.cellCount(), gridCellsPerChunk, 1, maskEachVoxel(wholeGrid, maskOf, data),
+        [&](const auto& addQuads) { return fillWalkedVoxels(wholeGrid, addQuads, data); },
         [&](std::size_t index, MeshCoord) { return mesh.value(std::uint32_t(index)); }, data);
 }
 
@@ -117,10 +121,6 @@ void extractCappingSurfaceGfxData(const VoxelMesh& mesh, Band band, FilledCells&
         findBlockRanges(mesh, filled);
     }
 
-    const auto listedCells = [&](std::size_t begin, std::size_t end, const auto& visit) {
-        for (std::size_t voxel = begin; voxel != end; ++voxel)
-            visit(voxel, filled.cells[voxel]);
-    };
     withBandTest(band.lower, band.upper, [&](const auto& inBand) {
         // Neighbours too are tested by their value alone; an empty cell's lies in no band.
         const auto isInBand = [&mesh, inBand](std::uint32_t index) { return inBand(mesh.value(index)); };
@@ -154,7 +154,11 @@ void extractCappingSurfaceGfxData(const VoxelMesh& mesh, Band band, FilledCells&
         const auto keptThickness = [&](std::size_t voxel, MeshCoord) {
             return std::bit_cast<float>(data.quadOffsets[voxel]);
         };
-        extractThickness(mesh, filled.cells.size(), listedCellsPerChunk, maskChunk, listedCells, keptThickness, data);
+        const auto listedCells = [&](const auto& addQuads) {
+            return fillListedVoxels([&filled](std::size_t voxel) { return filled.cells[voxel]; }, addQuads, data);
+        };
+        extractThickness(mesh, filled.cells.size(), listedCellsPerChunk, listedChunksPerTask, maskChunk, listedCells,
+                         keptThickness, data);
     });
 }
 

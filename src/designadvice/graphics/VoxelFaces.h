@@ -73,6 +73,17 @@ constexpr auto voxelQuadNormals = [] {
     return normals;
 }();
 
+/// By face, for each number of a quad's positions, all bits set where it lies on the cell's far side along its axis
+/// and none on the near side; so that a quad's positions are chosen from a cell's sides four numbers at a time.
+constexpr auto voxelQuadFarSides = [] {
+    std::array<std::array<std::int32_t, 3 * cornersPerQuad>, facesPerVoxel> sides{};
+    for (int face = 0; face < facesPerVoxel; ++face) {
+        for (std::size_t number = 0; number < sides[face].size(); ++number)
+            sides[face][number] = voxelFaceCorners[face][number / 3][number % 3] == 0 ? 0 : -1;
+    }
+    return sides;
+}();
+
 /// The corners of a quad's two triangles.
 constexpr std::array<std::uint8_t, 6> voxelQuadIndices{0, 1, 2, 0, 2, 3};
 
@@ -215,18 +226,31 @@ Ints4 masksInBandOfFour(const GridSteps& grid, const Trelium::VoxelMesh& mesh, T
     return (covered & member) | (~member & int(FaceMask::AllCovered));
 }
 
+/// `byte` in each byte of a `Word`.
+template <class Word>
+constexpr Word inEachByte(std::uint8_t byte)
+{
+    return Word(~Word(0)) / 0xff * byte;
+}
+
+/// For a word of masks, a byte each, the covered faces of each in its byte, counted as bits without a table.
+template <class Word>
+constexpr Word coveredFacesOfEach(Word masks)
+{
+    masks -= masks >> 1 & inEachByte<Word>(0x55);
+    masks = (masks & inEachByte<Word>(0x33)) + (masks >> 2 & inEachByte<Word>(0x33));
+    return (masks + (masks >> 4)) & inEachByte<Word>(0x0f);
+}
+
 /// Stores four masks from the low bytes of `masks` at `to`, and answers their quads.
 inline std::size_t storeMasksOfFour(Ints4 masks, FaceMask* to)
 {
     using Bytes4 = std::uint8_t __attribute__((vector_size(4)));
     const Bytes4 bytes = __builtin_convertvector(masks, Bytes4);
     std::memcpy(to, &bytes, sizeof bytes);
-    // The covered faces of all four, counted as bits without a table.
-    std::uint32_t bits = std::bit_cast<std::uint32_t>(bytes);
-    bits -= bits >> 1 & 0x55555555;
-    bits = (bits & 0x33333333) + (bits >> 2 & 0x33333333);
-    bits = (bits + (bits >> 4)) & 0x0f0f0f0f;
-    return cellsOfFour * facesPerVoxel - (bits * 0x01010101 >> 24);
+    // A multiplication sums the four counts into the top byte.
+    const std::uint32_t covered = coveredFacesOfEach(std::bit_cast<std::uint32_t>(bytes));
+    return cellsOfFour * facesPerVoxel - (covered * inEachByte<std::uint32_t>(1) >> 24);
 }
 
 /// The mask of a cell in the set of those that pass `isMember`, asked by index.
@@ -258,24 +282,38 @@ auto maskEachVoxel(const Walk& forEachVoxel, const MaskOf& maskOf, GfxData& data
     };
 }
 
-/// Draws `count` voxels in two parallel passes over chunks of `chunkSize` voxels. `maskChunk(begin, end)` gives the
-/// voxels from `begin` to `end` their masks in the first pass, and answers their quads (`maskEachVoxel`). In the
-/// second, `forEachVoxel(begin, end, visit)` calls `visit(voxel, cell)` for those entries in order, and
-/// `addQuads(voxel, mask, firstQuad, cell)` writes the quads of a voxel with an exposed face. Since the first pass
-/// counts each chunk's quads, the second can give each voxel its offset as it goes. Until then a voxel's offset is
-/// free: the first pass may keep a number there for `addQuads`.
-template <class MaskChunk, class Walk, class AddQuads>
-void extractVoxelQuads(std::size_t count, std::size_t chunkSize, VertexValues values, const MaskChunk& maskChunk,
-                       const Walk& forEachVoxel, const AddQuads& addQuads, GfxData& data)
+/// Draws `count` voxels in two parallel passes over chunks of `chunkSize` voxels, a thread taking at least
+/// `chunksPerTask` of them. `maskChunk(begin, end)` gives the voxels from `begin` to `end` their masks in the first
+/// pass, and answers their quads (`maskEachVoxel`). In the second, `fillChunk(begin, end, firstQuad)` gives those
+/// voxels their offsets from `firstQuad` on and writes their quads (`fillWalkedVoxels`, `fillListedVoxels`). Since the
+/// first pass counts each chunk's quads, the second can give each voxel its offset as it goes. Until then a voxel's
+/// offset is free: the first pass may keep a number there for the second.
+template <class MaskChunk, class FillChunk>
+void extractVoxelQuads(std::size_t count, std::size_t chunkSize, std::size_t chunksPerTask, VertexValues values,
+                       const MaskChunk& maskChunk, const FillChunk& fillChunk, GfxData& data)
 {
     data.masks.resizeForOverwrite(count);
     data.quadOffsets.resizeForOverwrite(count + 1);
-    const auto fillChunk = [&](std::size_t begin, std::size_t end, std::size_t firstQuad, std::size_t lastQuad) {
-        auto quad = std::uint32_t(firstQuad);
-        if (firstQuad == lastQuad) { // every voxel all covered, so its mask need not be read
+    const auto fillOrSkipChunk = [&](std::size_t begin, std::size_t end, std::size_t firstQuad, std::size_t lastQuad) {
+        const auto quad = std::uint32_t(firstQuad);
+        if (firstQuad == lastQuad) // every voxel all covered, so its mask need not be read
             std::fill(data.quadOffsets.data() + begin, data.quadOffsets.data() + end, quad);
-            return;
-        }
+        else
+            fillChunk(begin, end, quad);
+    };
+    const std::size_t quads = fillInSlices(
+        count, chunkSize, chunksPerTask, maskChunk, [&](std::size_t total) { resizeQuadBuffers(total, values, data); },
+        fillOrSkipChunk);
+    data.quadOffsets[count] = std::uint32_t(quads);
+}
+
+/// The second pass of `extractVoxelQuads` over the voxels that `forEachVoxel(begin, end, visit)` walks in order,
+/// calling `visit(voxel, cell)`. `addQuads(voxel, mask, firstQuad, cell)` writes the quads of a voxel with an exposed
+/// face.
+template <class Walk, class AddQuads>
+auto fillWalkedVoxels(const Walk& forEachVoxel, const AddQuads& addQuads, GfxData& data)
+{
+    return [forEachVoxel, addQuads, &data](std::size_t begin, std::size_t end, std::uint32_t quad) {
         // The cell is taken by reference, to be read only for a voxel with quads. Its offset is stored last, since that
         // store might alias a list of cells and would have every voxel's cell loaded before it.
         forEachVoxel(begin, end, [&](std::size_t voxel, const Trelium::MeshCoord& cell) {
@@ -286,20 +324,81 @@ void extractVoxelQuads(std::size_t count, std::size_t chunkSize, VertexValues va
             quad += voxelFaceCounts[std::size_t(mask)];
         });
     };
-    const std::size_t quads = fillInSlices(
-        count, chunkSize, maskChunk, [&](std::size_t total) { resizeQuadBuffers(total, values, data); }, fillChunk);
-    data.quadOffsets[count] = std::uint32_t(quads);
+}
+
+/// The masks of eight consecutive voxels, a byte each, the first in the lowest.
+using EightMasks = std::uint64_t;
+constexpr std::size_t masksInEight = sizeof(EightMasks);
+
+/// Stores eight voxels' first quads, from `quad` on, as the prefix sum of their faces gives them, without a branch, and
+/// answers the quad that follows theirs.
+inline std::uint32_t storeOffsetsOfEight(EightMasks masks, std::uint32_t quad, std::uint32_t* to)
+{
+    using Bytes8 = std::uint8_t __attribute__((vector_size(8)));
+    using Offsets8 = std::uint32_t __attribute__((vector_size(32)));
+    // A multiplication sums each voxel's exposed faces with those before it, byte by byte, and no sum exceeds the 48
+    // faces of eight voxels.
+    const EightMasks upTo =
+        (inEachByte<EightMasks>(facesPerVoxel) - coveredFacesOfEach(masks)) * inEachByte<EightMasks>(1);
+    const Offsets8 offsets = __builtin_convertvector(std::bit_cast<Bytes8>(upTo << 8), Offsets8) + quad;
+    std::memcpy(to, &offsets, sizeof offsets);
+    return quad + std::uint32_t(upTo >> 56);
+}
+
+/// The top bit of each byte of `masks` that is not all covered, and no other bit.
+constexpr EightMasks drawnOfEight(EightMasks masks)
+{
+    // A mask other than all covered differs from it in one of its six bits, which a carry takes to the byte's top bit.
+    const auto each = inEachByte<EightMasks>;
+    return ((masks ^ each(std::uint8_t(FaceMask::AllCovered))) + each(0x7f)) & each(0x80);
+}
+
+/// The second pass of `extractVoxelQuads` over voxels whose cells `cellOf(voxel)` gives in any order, as in a list.
+/// `addQuads` is as for `fillWalkedVoxels`. Eight masks are read at once and only the voxels with quads are visited,
+/// so that whether a voxel has quads, which is hard to predict, costs no branch.
+template <class CellOf, class AddQuads>
+auto fillListedVoxels(const CellOf& cellOf, const AddQuads& addQuads, GfxData& data)
+{
+    return [cellOf, addQuads, &data](std::size_t begin, std::size_t end, std::uint32_t quad) {
+        const FaceMask* const masks = data.masks.data();
+        std::uint32_t* const offsets = data.quadOffsets.data();
+        std::size_t voxel = begin;
+        for (; end - voxel >= masksInEight; voxel += masksInEight) {
+            EightMasks eight;
+            std::memcpy(&eight, masks + voxel, sizeof eight);
+            // A voxel's offset may still hold what the first pass kept there for `addQuads`, so it is stored after.
+            std::array<std::uint32_t, masksInEight> firsts;
+            const std::uint32_t next = storeOffsetsOfEight(eight, quad, firsts.data());
+            for (EightMasks drawn = drawnOfEight(eight); drawn != 0; drawn &= drawn - 1) {
+                const std::size_t lane = std::size_t(std::countr_zero(drawn)) / 8;
+                addQuads(voxel + lane, masks[voxel + lane], firsts[lane], cellOf(voxel + lane));
+            }
+            std::memcpy(offsets + voxel, firsts.data(), sizeof firsts);
+            quad = next;
+        }
+        for (; voxel != end; ++voxel) {
+            const FaceMask mask = masks[voxel];
+            if (mask != FaceMask::AllCovered)
+                addQuads(voxel, mask, quad, cellOf(voxel));
+            offsets[voxel] = quad;
+            quad += voxelFaceCounts[std::size_t(mask)];
+        }
+    };
 }
 
 /// Writes the positions, normals and indices of the exposed faces of the voxel at `cell`, from quad `firstQuad` on.
 inline void addVoxelFaceQuads(const VoxelGrid& grid, FaceMask voxelMask, std::size_t firstQuad, Trelium::MeshCoord cell,
                               GfxData& data)
 {
-    const auto sides = [&](int axis, std::uint32_t at) {
-        return std::array{grid.origin[axis] + float(at) * grid.cellSize[axis],
-                          grid.origin[axis] + float(at + 1) * grid.cellSize[axis]};
+    const auto side = [&](int axis, std::uint32_t at) { return grid.origin[axis] + float(at) * grid.cellSize[axis]; };
+    const std::array near{side(0, cell.X), side(1, cell.Y), side(2, cell.Z)};
+    const std::array far{side(0, cell.X + 1), side(1, cell.Y + 1), side(2, cell.Z + 1)};
+    // The twelve numbers of a quad's positions run x y z x, y z x y, z x y z.
+    const auto fours = [](const std::array<float, 3>& p) {
+        return std::array{Floats4{p[0], p[1], p[2], p[0]}, Floats4{p[1], p[2], p[0], p[1]},
+                          Floats4{p[2], p[0], p[1], p[2]}};
     };
-    const std::array planes{sides(0, cell.X), sides(1, cell.Y), sides(2, cell.Z)};
+    const std::array nearFours = fours(near), farFours = fours(far);
 
     const auto mask = std::size_t(voxelMask);
     auto vertex = std::uint32_t(firstQuad * cornersPerQuad);
@@ -309,11 +408,12 @@ inline void addVoxelFaceQuads(const VoxelGrid& grid, FaceMask voxelMask, std::si
 
     for (int listed = 0; listed < voxelFaceCounts[mask]; ++listed, vertex += cornersPerQuad) {
         const std::uint8_t face = voxelFaceLists[mask][listed];
-#pragma GCC unroll 4
-        for (const auto& [x, y, z] : voxelFaceCorners[face]) {
-            *position++ = planes[0][x];
-            *position++ = planes[1][y];
-            *position++ = planes[2][z];
+#pragma GCC unroll 3
+        for (std::size_t four = 0; four < nearFours.size(); ++four, position += cornersPerQuad) {
+            Ints4 onFar;
+            std::memcpy(&onFar, voxelQuadFarSides[face].data() + cornersPerQuad * four, sizeof onFar);
+            const Floats4 chosen = onFar ? farFours[four] : nearFours[four];
+            std::memcpy(position, &chosen, sizeof chosen);
         }
         // Of a constant size, so the compiler writes it as a few vector moves.
         std::memcpy(normal, voxelQuadNormals[face].data(), sizeof(voxelQuadNormals[face]));

@@ -94,7 +94,7 @@ Hxl::Polygon loadPolygon(const Field& region, WbGePoint3d (Field::*corner)() con
     // As no loops meet, one corner of each hole tells on which side of the others it lies.
     std::vector<Hxl::Face> faces;
     for (const Hxl::Loop& loop : polygon)
-        faces.push_back({0, {loop}, WbGePlane(loop.front(), Hxl::areaVector(loop))});
+        faces.push_back({0, {loop}, WbGePlane(loop.front(), Hxl::areaVector(loop)), /*body=*/nullptr});
     for (std::size_t hole = 1; hole < polygon.size(); ++hole) {
         if (!Hxl::contains(faces[0], polygon[hole].front()))
             loops[hole].refuse("must lie inside the outline");

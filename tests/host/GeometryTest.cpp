@@ -4,6 +4,7 @@
 #include "requests/BodyHit.h"
 
 #include <Za/RestRequest.h>
+#include <Zs/Body.h>
 
 namespace {
 
@@ -110,6 +111,41 @@ TEST_F(BodyFinding, ARayFindsTheFirstBodyThatItRunsThrough)
     EXPECT_EQ(fromTheRim.target.occurrence.targetComponent()->name(), L"Cover");
     EXPECT_NEAR(fromTheRim.depth, 12 * mm, 1e-9);
     EXPECT_FALSE(finder.firstAlong({1, 9, 0}, {0, 0, 1}));
+}
+
+using PreviewFaces = AddInTest;
+
+TEST_F(PreviewFaces, EachDropTakesOnlyItsOwnNodesAndAFaceShownAgainKeepsTheNewer)
+{
+    const auto target = Zs::makeRef<Zs::BREP::Body>(std::make_shared<const Hxl::Body>(box({0, 0, 0}, {1, 1, 1})));
+    const Hxl::Body first = box({0, 0, 1}, {1, 1, 2}), second = box({0, 0, 2}, {1, 1, 3});
+    const auto children = [&] {
+        std::vector<std::wstring> names;
+        for (const auto& child : target->sceneNode()->children)
+            names.push_back(child->name);
+        return names;
+    };
+    const auto ownFaces = children();
+    const auto shown = [&](const Hxl::Face& face) {
+        const Zs::Scene::GeometryNode* node = target->faceNode(face);
+        return node ? node->name : L"";
+    };
+
+    Zs::Cleanup older = target->addPreviewFaces({{&first.faces()[0], L"Old"}, {&first.faces()[1], L"Old"}});
+    Zs::Cleanup newer = target->addPreviewFaces({{&first.faces()[1], L"New"}, {&second.faces()[0], L"New"}});
+    EXPECT_EQ(shown(first.faces()[1]), L"New");
+    older.reset(); // before the newer, out of the order of their adding
+    auto expected = ownFaces;
+    expected.insert(expected.end(), {L"New", L"New"});
+    EXPECT_EQ(children(), expected);
+    EXPECT_EQ(shown(first.faces()[0]), L"");
+    EXPECT_EQ(shown(first.faces()[1]), L"New");
+    EXPECT_EQ(shown(second.faces()[0]), L"New");
+
+    newer.reset();
+    EXPECT_EQ(children(), ownFaces);
+    EXPECT_EQ(shown(first.faces()[1]), L"");
+    EXPECT_EQ(shown(target->kernelBody()->faces()[2]), L"Face3");
 }
 
 } // namespace

@@ -40,8 +40,15 @@ class Body : public Entity {
     void reshape(std::shared_ptr<const Hxl::Body> newShape);
 
 private:
+    /// The nodes that previews show for the faces of one kernel body, by face index; null where none is shown.
+    struct PreviewFaces {
+        std::vector<StrongRef<Scene::GeometryNode>> nodes;
+        std::size_t shown = 0;
+    };
+
     std::shared_ptr<const Hxl::Body> shape;
-    std::unordered_map<const Hxl::Face*, StrongRef<Scene::GeometryNode>> previewFaces;
+    /// Keyed by the faces' own body, so that a preview's faces cost one entry for each of its tools.
+    std::unordered_map<const Hxl::Body*, PreviewFaces> previewFaces;
 };
 
 class Bodies : public Collection {

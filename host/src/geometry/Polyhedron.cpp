@@ -46,7 +46,8 @@ Body::Body(std::vector<Polygon> polygons)
     std::vector<Vertex*> corners;
     for (Polygon& polygon : polygons) {
         const WbGePlane plane(polygon.front().front(), areaVector(polygon.front()));
-        const Face& face = faceList.emplace_back(Face{static_cast<int>(faceList.size()), std::move(polygon), plane});
+        const Face& face =
+            faceList.emplace_back(Face{static_cast<int>(faceList.size()), std::move(polygon), plane, this});
         for (const Loop& loop : face.loops) {
             // A corner's vertex stays the same as later ones are made, so each is looked up once.
             corners.clear();

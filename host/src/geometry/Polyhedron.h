@@ -33,6 +33,8 @@ struct Face {
     Polygon loops;
     /// The normal points out of the solid.
     WbGePlane plane;
+    /// The one that holds it; null for a face on its own.
+    const Body* body;
 };
 
 /// A polyhedron with planar faces: a solid when every edge has two, else a sheet.

@@ -54,35 +54,58 @@ std::uintptr_t Body::qualifierOf(const Hxl::Edge& edge)
 
 Scene::GeometryNode* Body::faceNode(const Hxl::Face& wanted) const
 {
-    if (const auto added = previewFaces.find(&wanted); added != previewFaces.end())
-        return added->second.get();
+    if (const auto added = previewFaces.find(wanted.body); added != previewFaces.end()) {
+        if (const auto& nodes = added->second.nodes; std::size_t(wanted.index) < nodes.size() && nodes[wanted.index])
+            return nodes[wanted.index].get();
+    }
     return face(qualifierOf(wanted)) == &wanted ? query<Scene::GeometryNode>(sceneNode()->children[wanted.index])
                                                 : nullptr;
 }
 
 Cleanup Body::addPreviewFaces(const std::vector<std::pair<const Hxl::Face*, std::wstring_view>>& faces)
 {
-    std::vector<std::pair<const Hxl::Face*, const Scene::Node*>> added;
+    struct Added {
+        const Hxl::Body* tool;
+        int index;
+        const Scene::Node* node;
+    };
+    std::vector<Added> added;
     added.reserve(faces.size());
+    PreviewFaces* tool = nullptr; // of the face before, since a tool's faces come together
     for (const auto& [face, faceName] : faces) {
-        const auto& node = previewFaces[face] = makeRef<Scene::GeometryNode>();
+        if (added.empty() || added.back().tool != face->body) {
+            tool = &previewFaces[face->body];
+            tool->nodes.resize(face->body->faces().size());
+        }
+        auto& node = tool->nodes[face->index];
+        tool->shown += node ? 0 : 1;
+        node = makeRef<Scene::GeometryNode>();
         node->name = faceName;
         sceneNode()->children.emplace_back(node);
-        added.emplace_back(face, node.get());
+        added.push_back({face->body, face->index, node.get()});
     }
+    // The faces' bodies may be gone by the drop, so it only compares their addresses.
     return Cleanup([body = StrongRef(this), added = std::move(added)] {
-        std::vector<const Scene::Node*> nodes;
-        nodes.reserve(added.size());
-        for (const auto& [face, node] : added)
-            nodes.push_back(node);
-        std::ranges::sort(nodes);
-        std::erase_if(body->sceneNode()->children,
-                      [&](const auto& child) { return std::ranges::binary_search(nodes, child.get()); });
+        // Whatever was added or dropped since, these stand among the children in the order of their adding.
+        auto next = added.begin();
+        std::erase_if(body->sceneNode()->children, [&](const auto& child) {
+            const bool ours = next != added.end() && child.get() == next->node;
+            next += ours ? 1 : 0;
+            return ours;
+        });
         // A face that was shown again since keeps its newer node.
-        for (const auto& [face, node] : added) {
-            if (const auto entry = body->previewFaces.find(face);
-                entry != body->previewFaces.end() && entry->second.get() == node)
-                body->previewFaces.erase(entry);
+        auto& shown = body->previewFaces;
+        auto tool = shown.end();
+        for (const auto& [toolBody, index, node] : added) {
+            if (tool == shown.end() || tool->first != toolBody)
+                tool = shown.find(toolBody);
+            if (tool == shown.end() || tool->second.nodes[index].get() != node)
+                continue;
+            tool->second.nodes[index] = nullptr;
+            if (--tool->second.shown == 0) {
+                shown.erase(tool);
+                tool = shown.end();
+            }
         }
     });
 }

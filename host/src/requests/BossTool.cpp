@@ -3,7 +3,7 @@
 #include "base/Run.h"
 #include "requests/BodyHit.h"
 
-#include <unordered_set>
+#include <unordered_map>
 
 namespace StandIn {
 
@@ -19,11 +19,13 @@ constexpr std::size_t facesPerRib = 6;
 struct FaceTags {
     struct Feature {
         const Hxl::Body* target;
+        const Hxl::Body* tool;
         std::vector<std::pair<const Hxl::Face*, FeatureFaceTagType>> faces = {};
     };
 
     std::map<std::uint64_t, Feature> features;
-    std::unordered_set<const Hxl::Face*> ribFaces;
+    /// The index of each tool's first rib face.
+    std::unordered_map<const Hxl::Body*, std::size_t> ribsFrom;
     std::uint64_t lastId = 0;
 };
 
@@ -91,20 +93,17 @@ Zs::Cleanup imprintBossTools(Zs::BREP::Body& target, const std::vector<std::pair
     std::vector<std::uint64_t> ids;
     for (const auto& [tool, hit] : tools) {
         hit->featureId = ids.emplace_back(++tags.lastId);
-        FaceTags::Feature& feature = tags.features[hit->featureId] = {target.kernelBody()};
+        FaceTags::Feature& feature = tags.features[hit->featureId] = {target.kernelBody(), tool.body.get()};
         feature.faces.reserve(tool.body->faces().size());
         for (const Hxl::Face& face : tool.body->faces()) {
-            const bool isRib = std::size_t(face.index) >= tool.tubeFaceCount;
             feature.faces.emplace_back(&face, tagOf(face, tool));
-            names.emplace_back(&face, isRib ? L"RibFace" : L"BossFace");
-            if (isRib)
-                tags.ribFaces.insert(&face);
+            names.emplace_back(&face, std::size_t(face.index) >= tool.tubeFaceCount ? L"RibFace" : L"BossFace");
         }
+        tags.ribsFrom[tool.body.get()] = tool.tubeFaceCount;
     }
     return Zs::Cleanup([&tags, ids, shown = std::make_shared<Zs::Cleanup>(target.addPreviewFaces(names))] {
         for (const std::uint64_t id : ids) {
-            for (const auto& [face, tag] : tags.features.at(id).faces)
-                tags.ribFaces.erase(face);
+            tags.ribsFrom.erase(tags.features.at(id).tool);
             tags.features.erase(id);
         }
     });
@@ -125,5 +124,7 @@ void TaggingInterface::PlasticTagUtil::forEachFace(const Hxl::Body* body, Featur
 
 bool Za::BossComputeContext::isRibFace(const Hxl::Face& face)
 {
-    return StandIn::runState<StandIn::FaceTags>().ribFaces.contains(&face);
+    const auto& ribsFrom = StandIn::runState<StandIn::FaceTags>().ribsFrom;
+    const auto tool = ribsFrom.find(face.body);
+    return tool != ribsFrom.end() && std::size_t(face.index) >= tool->second;
 }

@@ -144,6 +144,24 @@ TEST(Extraction, AgreesWithBruteForceOnRandomGrids)
     }
 }
 
+TEST(Extraction, CappingFollowsColumnsTallerThanABlockOfListedCells)
+{
+    // Four columns of 700 cells, whose thickness changes every 100 cells up, and one of them broken by an empty cell.
+    constexpr MeshCoord size{2, 2, 700};
+    std::vector<float> values(std::size_t(size.X) * size.Y * size.Z);
+    for (std::size_t index = 0; index < values.size(); ++index)
+        values[index] = float(1 + index % size.Z / 100 % 5);
+    values[size.Z + 350] = VoxelMesh::emptyValue;
+    const auto mesh = meshOf(size, values);
+
+    FilledCells filled;
+    GfxData data;
+    for (const auto& band : bands) {
+        extractCappingSurfaceGfxData(*mesh, band.first, filled, data);
+        expectSurfaceOf(cellsWhere(*mesh, band.second), *mesh, data);
+    }
+}
+
 TEST(Extraction, IsTheSameOnOneThreadAsOnMany)
 {
     // Large enough for every pass to be split into many chunks. The values grow along x, so that a capping's band

@@ -12,10 +12,11 @@ using Trelium::VoxelMesh;
 
 namespace {
 
-/// Enough for a chunk to be worth handing to a thread, and few enough for a grid's chunks to spread evenly over them.
+/// Enough for a chunk to be worth handing to a thread, and few enough for a grid's chunks to spread evenly over them;
+/// so too for the chunks of the list that its runs are found in.
 constexpr std::size_t gridCellsPerChunk = 1 << 14;
-/// Each chunk of listed cells is a block of `FilledCells::blockRanges`, small enough for a band to leave whole blocks
-/// out where it leaves out a stretch of wall.
+/// Each chunk of listed cells is a block of `FilledCells::blockRanges` and `blockRuns`, small enough for a band to
+/// leave whole blocks out where it leaves out a stretch of wall.
 constexpr std::size_t listedCellsPerChunk = 1 << 8;
 /// Enough listed cells for a thread to take at once, against the cost of handing them over.
 constexpr std::size_t listedChunksPerTask = (1 << 12) / listedCellsPerChunk;
@@ -143,7 +144,8 @@ MeshCoord listedCell(const FilledCells& filled, std::size_t run, std::size_t lis
     return cell;
 }
 
-/// The listed cells of a chunk, asked in ascending order: each is found from the run of the one before.
+/// The listed cells of a chunk, asked in ascending order: the first is found from its block's first run, and each
+/// after it from the run of the one before.
 class ChunkCells {
 public:
     explicit ChunkCells(const FilledCells& filled) : filled(&filled) {}

@@ -189,9 +189,9 @@ inline Floats4 valuesOfFour(const Trelium::VoxelMesh& mesh, std::uint32_t first)
     return Floats4{mesh.value(first), mesh.value(first + 1), mesh.value(first + 2), mesh.value(first + 3)};
 }
 
-/// The masks of the four cells of a column from `cell`, of index `index`, on, in the set of those
-/// whose values pass `inBand`, in the low byte of each lane: as `coveredFaces` gives them one at a time, where the
-/// value of a cell that lies in no band stands in for a neighbour outside the grid.
+/// The masks of the four cells of a column from `cell`, of index `index`, upwards, in the set of those whose values
+/// pass `inBand`, in the low byte of each lane: as `coveredFaces` gives them one at a time, where the value of a cell
+/// that lies in no band stands in for a neighbour outside the grid.
 template <class Test>
 Ints4 masksInBandOfFour(const GridSteps& grid, const Trelium::VoxelMesh& mesh, Trelium::MeshCoord cell,
                         std::uint32_t index, const Test& inBand)
@@ -348,14 +348,14 @@ constexpr EightMasks drawnOfEight(EightMasks masks)
 }
 
 /// The second pass of `extractVoxelQuads` over voxels whose cells `cellOf(voxel)` gives in any order, as in a list.
-/// It is asked on a copy of its own for each chunk, for ascending voxels, so it may keep where it is. `addQuads` is as
-/// for `fillWalkedVoxels`. Eight masks are read at once and only the voxels with quads are visited, so that whether a
+/// Each chunk asks a copy of its own, for ascending voxels, so that it may keep where it is. `addQuads` is as for
+/// `fillWalkedVoxels`. Eight masks are read at once and only the voxels with quads are visited, so that whether a
 /// voxel has quads, which is hard to predict, costs no branch.
 template <class CellOf, class AddQuads>
-auto fillListedVoxels(const CellOf& cellsOf, const AddQuads& addQuads, GfxData& data)
+auto fillListedVoxels(const CellOf& cellOf, const AddQuads& addQuads, GfxData& data)
 {
-    return [cellsOf, addQuads, &data](std::size_t begin, std::size_t end, std::uint32_t quad) {
-        CellOf cellOf = cellsOf;
+    return [cellOf, addQuads, &data](std::size_t begin, std::size_t end, std::uint32_t quad) {
+        CellOf chunkCellOf = cellOf;
         const FaceMask* const masks = data.masks.data();
         std::uint32_t* const offsets = data.quadOffsets.data();
         std::size_t voxel = begin;
@@ -367,7 +367,7 @@ auto fillListedVoxels(const CellOf& cellsOf, const AddQuads& addQuads, GfxData& 
             const std::uint32_t next = storeOffsetsOfEight(eight, quad, firsts.data());
             for (EightMasks drawn = drawnOfEight(eight); drawn != 0; drawn &= drawn - 1) {
                 const std::size_t lane = std::size_t(std::countr_zero(drawn)) / 8;
-                addQuads(voxel + lane, masks[voxel + lane], firsts[lane], cellOf(voxel + lane));
+                addQuads(voxel + lane, masks[voxel + lane], firsts[lane], chunkCellOf(voxel + lane));
             }
             std::memcpy(offsets + voxel, firsts.data(), sizeof firsts);
             quad = next;
@@ -375,7 +375,7 @@ auto fillListedVoxels(const CellOf& cellsOf, const AddQuads& addQuads, GfxData& 
         for (; voxel != end; ++voxel) {
             const FaceMask mask = masks[voxel];
             if (mask != FaceMask::AllCovered)
-                addQuads(voxel, mask, quad, cellOf(voxel));
+                addQuads(voxel, mask, quad, chunkCellOf(voxel));
             offsets[voxel] = quad;
             quad += voxelFaceCounts[std::size_t(mask)];
         }

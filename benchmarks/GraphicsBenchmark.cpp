@@ -156,7 +156,8 @@ void measureExtraction(const VoxelMesh& mesh, Figures& figures)
         figures.widestCappingFill.measure([&] { fillOnAllThreads(touched.data(), bytesIn(data)); });
     }
     figures.filledCells = filledCells.cells.size();
-    figures.listBytes = figures.surfaceBytes + bytesOf(filledCells.cells, filledCells.blockRanges);
+    figures.listBytes = figures.surfaceBytes +
+                        bytesOf(filledCells.cells, filledCells.runs, filledCells.blockRanges, filledCells.blockRuns);
 }
 
 void measurePlot(const std::shared_ptr<const VoxelMesh>& mesh, Figures& figures)

@@ -19,13 +19,28 @@ struct ValueRange {
     float greatest;
 };
 
+/// Cells that follow each other up a column.
+struct CellRun {
+    /// The lowest.
+    Trelium::MeshCoord cell;
+    /// Where the lowest is listed.
+    std::uint32_t listed;
+};
+
 /// The filled cells of a mesh, listed once for all its cappings.
 struct FilledCells {
     /// In the order of their indices.
     ScratchList<Trelium::MeshCoord> cells;
+    /// The runs of the listed cells that follow each other up a column, in the list's order, then one that starts at
+    /// its end. A cell of a run lies as many cells above the run's lowest as it is listed after it, so that a capping
+    /// reads an entry for each run instead of the list: a run is as tall as the solid is along the column, as a
+    /// standing wall or rib is from floor to top.
+    ScratchList<CellRun> runs;
     /// For each block of consecutive cells, the range of their values, so that a capping can pass over a block that
     /// lies wholly outside its band without reading it.
     ScratchList<ValueRange> blockRanges;
+    /// For each block, the run of its first cell, where a capping's chunk starts its walk.
+    ScratchList<std::uint32_t> blockRuns;
 };
 
 /// The triangles of one surface, in centimetres, and the working lists that they are made with.

@@ -12,10 +12,11 @@ using Trelium::VoxelMesh;
 
 namespace {
 
-/// Enough for a chunk to be worth handing to a thread, and few enough for a grid's chunks to spread evenly over them.
+/// Enough for a chunk to be worth handing to a thread, and few enough for a grid's chunks to spread evenly over them;
+/// so too for the chunks of the list that its runs are found in.
 constexpr std::size_t gridCellsPerChunk = 1 << 14;
-/// Each chunk of listed cells is a block of `FilledCells::blockRanges`, small enough for a band to leave whole blocks
-/// out where it leaves out a stretch of wall.
+/// Each chunk of listed cells is a block of `FilledCells::blockRanges` and `blockRuns`, small enough for a band to
+/// leave whole blocks out where it leaves out a stretch of wall.
 constexpr std::size_t listedCellsPerChunk = 1 << 8;
 /// Enough listed cells for a thread to take at once, against the cost of handing them over.
 constexpr std::size_t listedChunksPerTask = (1 << 12) / listedCellsPerChunk;
@@ -96,6 +97,72 @@ void findBlockRanges(const VoxelMesh& mesh, FilledCells& filled)
     });
 }
 
+/// Where the runs of the listed cells start, and the run of each block's first cell.
+void findRuns(FilledCells& filled)
+{
+    const ScratchList<MeshCoord>& cells = filled.cells;
+    const auto startsRun = [&cells](std::size_t listed) {
+        if (listed == 0)
+            return true;
+        MeshCoord above = cells[listed - 1];
+        ++above.Z;
+        return cells[listed] != above;
+    };
+    const auto runsIn = [&](std::size_t begin, std::size_t end) {
+        std::size_t runs = 0;
+        for (std::size_t listed = begin; listed != end; ++listed)
+            runs += startsRun(listed) ? 1 : 0;
+        return runs;
+    };
+    const auto listFrom = [&](std::size_t begin, std::size_t end, std::size_t first, std::size_t) {
+        CellRun* run = filled.runs.data() + first;
+        for (std::size_t listed = begin; listed != end; ++listed) {
+            if (startsRun(listed))
+                *run++ = {cells[listed], std::uint32_t(listed)};
+        }
+    };
+    const std::size_t runCount = fillInSlices(
+        cells.size(), gridCellsPerChunk, 1, runsIn,
+        [&](std::size_t total) { filled.runs.resizeForOverwrite(total + 1); }, listFrom);
+    filled.runs[runCount] = {{}, std::uint32_t(cells.size())};
+
+    const std::size_t blockCount = (cells.size() + listedCellsPerChunk - 1) / listedCellsPerChunk;
+    filled.blockRuns.resizeForOverwrite(blockCount);
+    forEachIndex(blockCount, 1, [&](std::size_t block) {
+        const CellRun* const runs = filled.runs.data();
+        const auto startsAfter = [](std::size_t listed, const CellRun& run) { return listed < run.listed; };
+        filled.blockRuns[block] =
+            std::uint32_t(std::upper_bound(runs, runs + runCount, block * listedCellsPerChunk, startsAfter) - runs - 1);
+    });
+}
+
+/// The listed cell `listed`, of the run `run`.
+MeshCoord listedCell(const FilledCells& filled, std::size_t run, std::size_t listed)
+{
+    MeshCoord cell = filled.runs[run].cell;
+    cell.Z += std::uint32_t(listed - filled.runs[run].listed);
+    return cell;
+}
+
+/// The listed cells of a chunk, asked in ascending order: the first is found from its block's first run, and each
+/// after it from the run of the one before.
+class ChunkCells {
+public:
+    explicit ChunkCells(const FilledCells& filled) : filled(&filled) {}
+
+    MeshCoord operator()(std::size_t listed)
+    {
+        run = std::max<std::size_t>(run, filled->blockRuns[listed / listedCellsPerChunk]);
+        while (filled->runs[run + 1].listed <= listed)
+            ++run;
+        return listedCell(*filled, run, listed);
+    }
+
+private:
+    const FilledCells* filled;
+    std::size_t run = 0;
+};
+
 } // namespace
 
 void extractSurfaceGfxData(const VoxelMesh& mesh, GfxData& data)
@@ -118,6 +185,7 @@ void extractCappingSurfaceGfxData(const VoxelMesh& mesh, Band band, FilledCells&
 {
     if (filled.cells.empty()) {
         listFilledCells(mesh, filled.cells);
+        findRuns(filled);
         findBlockRanges(mesh, filled);
     }
 
@@ -133,20 +201,22 @@ void extractCappingSurfaceGfxData(const VoxelMesh& mesh, Band band, FilledCells&
                 std::fill(masks + begin, masks + end, FaceMask::AllCovered);
                 return std::size_t(0);
             }
+            // Four cells of a run are tested at once, and the rest one at a time.
             std::size_t quads = 0;
-            for (std::size_t voxel = begin; voxel != end;) {
-                const MeshCoord cell = filled.cells[voxel];
-                const std::uint32_t index = mesh.index(cell);
-                if (end - voxel >= cellsOfFour && isRunOfFour(cell, filled.cells[voxel + cellsOfFour - 1])) {
+            for (std::size_t voxel = begin, run = filled.blockRuns[begin / listedCellsPerChunk]; voxel != end; ++run) {
+                const std::size_t runEnd = std::min<std::size_t>(end, filled.runs[run + 1].listed);
+                MeshCoord cell = listedCell(filled, run, voxel);
+                std::uint32_t index = mesh.index(cell);
+                for (; runEnd - voxel >= cellsOfFour;
+                     voxel += cellsOfFour, cell.Z += cellsOfFour, index += cellsOfFour) {
                     const Floats4 thickness = valuesOfFour(mesh, index);
                     std::memcpy(&data.quadOffsets[voxel], &thickness, sizeof thickness);
                     quads += storeMasksOfFour(masksInBandOfFour(grid, mesh, cell, index, inBand), masks + voxel);
-                    voxel += cellsOfFour;
-                } else {
+                }
+                for (; voxel != runEnd; ++voxel, ++cell.Z, ++index) {
                     data.quadOffsets[voxel] = std::bit_cast<std::uint32_t>(mesh.value(index));
                     masks[voxel] = maskInSet(grid, cell, index, isInBand);
                     quads += voxelFaceCounts[std::size_t(masks[voxel])];
-                    ++voxel;
                 }
             }
             return quads;
@@ -155,7 +225,7 @@ void extractCappingSurfaceGfxData(const VoxelMesh& mesh, Band band, FilledCells&
             return std::bit_cast<float>(data.quadOffsets[voxel]);
         };
         const auto listedCells = [&](const auto& addQuads) {
-            return fillListedVoxels([&filled](std::size_t voxel) { return filled.cells[voxel]; }, addQuads, data);
+            return fillListedVoxels(ChunkCells(filled), addQuads, data);
         };
         extractThickness(mesh, filled.cells.size(), listedCellsPerChunk, listedChunksPerTask, maskChunk, listedCells,
                          keptThickness, data);

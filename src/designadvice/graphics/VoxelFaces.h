@@ -180,12 +180,6 @@ FaceMask coveredFaces(const GridSteps& grid, Trelium::MeshCoord cell, std::uint3
 /// Four consecutive cells of a column are tested at once.
 constexpr std::size_t cellsOfFour = 4;
 
-/// Whether the cells from `first` to `last` are four consecutive cells of a column.
-inline bool isRunOfFour(Trelium::MeshCoord first, Trelium::MeshCoord last)
-{
-    return last == Trelium::MeshCoord{first.X, first.Y, first.Z + std::uint32_t(cellsOfFour) - 1};
-}
-
 /// The values of the cells from index `first` on, read as one vector.
 inline Floats4 valuesOfFour(const Trelium::VoxelMesh& mesh, std::uint32_t first)
 {
@@ -195,9 +189,9 @@ inline Floats4 valuesOfFour(const Trelium::VoxelMesh& mesh, std::uint32_t first)
     return Floats4{mesh.value(first), mesh.value(first + 1), mesh.value(first + 2), mesh.value(first + 3)};
 }
 
-/// The masks of the four cells of a column from `cell`, of index `index`, on (`isRunOfFour`), in the set of those
-/// whose values pass `inBand`, in the low byte of each lane: as `coveredFaces` gives them one at a time, where the
-/// value of a cell that lies in no band stands in for a neighbour outside the grid.
+/// The masks of the four cells of a column from `cell`, of index `index`, upwards, in the set of those whose values
+/// pass `inBand`, in the low byte of each lane: as `coveredFaces` gives them one at a time, where the value of a cell
+/// that lies in no band stands in for a neighbour outside the grid.
 template <class Test>
 Ints4 masksInBandOfFour(const GridSteps& grid, const Trelium::VoxelMesh& mesh, Trelium::MeshCoord cell,
                         std::uint32_t index, const Test& inBand)
@@ -354,12 +348,14 @@ constexpr EightMasks drawnOfEight(EightMasks masks)
 }
 
 /// The second pass of `extractVoxelQuads` over voxels whose cells `cellOf(voxel)` gives in any order, as in a list.
-/// `addQuads` is as for `fillWalkedVoxels`. Eight masks are read at once and only the voxels with quads are visited,
-/// so that whether a voxel has quads, which is hard to predict, costs no branch.
+/// Each chunk asks a copy of its own, for ascending voxels, so that it may keep where it is. `addQuads` is as for
+/// `fillWalkedVoxels`. Eight masks are read at once and only the voxels with quads are visited, so that whether a
+/// voxel has quads, which is hard to predict, costs no branch.
 template <class CellOf, class AddQuads>
 auto fillListedVoxels(const CellOf& cellOf, const AddQuads& addQuads, GfxData& data)
 {
     return [cellOf, addQuads, &data](std::size_t begin, std::size_t end, std::uint32_t quad) {
+        CellOf chunkCellOf = cellOf;
         const FaceMask* const masks = data.masks.data();
         std::uint32_t* const offsets = data.quadOffsets.data();
         std::size_t voxel = begin;
@@ -371,7 +367,7 @@ auto fillListedVoxels(const CellOf& cellOf, const AddQuads& addQuads, GfxData& d
             const std::uint32_t next = storeOffsetsOfEight(eight, quad, firsts.data());
             for (EightMasks drawn = drawnOfEight(eight); drawn != 0; drawn &= drawn - 1) {
                 const std::size_t lane = std::size_t(std::countr_zero(drawn)) / 8;
-                addQuads(voxel + lane, masks[voxel + lane], firsts[lane], cellOf(voxel + lane));
+                addQuads(voxel + lane, masks[voxel + lane], firsts[lane], chunkCellOf(voxel + lane));
             }
             std::memcpy(offsets + voxel, firsts.data(), sizeof firsts);
             quad = next;
@@ -379,7 +375,7 @@ auto fillListedVoxels(const CellOf& cellOf, const AddQuads& addQuads, GfxData& d
         for (; voxel != end; ++voxel) {
             const FaceMask mask = masks[voxel];
             if (mask != FaceMask::AllCovered)
-                addQuads(voxel, mask, quad, cellOf(voxel));
+                addQuads(voxel, mask, quad, chunkCellOf(voxel));
             offsets[voxel] = quad;
             quad += voxelFaceCounts[std::size_t(mask)];
         }

@@ -144,10 +144,33 @@ TEST(Extraction, AgreesWithBruteForceOnRandomGrids)
     }
 }
 
+TEST(Extraction, CappingFollowsTheRunsOfListedCellsUpTheirColumns)
+{
+    // Four columns of 700 cells, longer than a block of the list, whose thickness changes every 100 cells up, and one
+    // of them broken by an empty cell.
+    constexpr MeshCoord tall{2, 2, 700};
+    std::vector<float> tallValues(std::size_t(tall.X) * tall.Y * tall.Z);
+    for (std::size_t index = 0; index < tallValues.size(); ++index)
+        tallValues[index] = float(1 + index % tall.Z / 100 % 5);
+    tallValues[tall.Z + 350] = VoxelMesh::emptyValue;
+    // Two columns side by side, where the lower cells of one are listed just before the upper cells of the other.
+    constexpr float empty = VoxelMesh::emptyValue;
+    const std::vector<float> stepValues{2, 2, empty, empty, empty, empty, 2, 2};
+
+    for (const auto& mesh : {meshOf(tall, tallValues), meshOf({1, 2, 4}, stepValues)}) {
+        FilledCells filled;
+        GfxData data;
+        for (const auto& band : bands) {
+            extractCappingSurfaceGfxData(*mesh, band.first, filled, data);
+            expectSurfaceOf(cellsWhere(*mesh, band.second), *mesh, data);
+        }
+    }
+}
+
 TEST(Extraction, IsTheSameOnOneThreadAsOnMany)
 {
     // Large enough for every pass to be split into many chunks. The values grow along x, so that a capping's band
-    // leaves whole runs of listed cells out, takes others whole and cuts through some, far past the first chunk.
+    // leaves whole blocks of listed cells out, takes others whole and cuts through some, far past the first chunk.
     constexpr MeshCoord size{70, 45, 61};
     std::mt19937 random(7);
     std::vector<float> values(std::size_t(size.X) * size.Y * size.Z);

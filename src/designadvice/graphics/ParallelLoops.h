@@ -8,6 +8,19 @@
 #include <vector>
 
 /// The loops return when every call has. Each chunk is one flattened function, so no call is left in an inner loop.
+///
+/// On x86-64, GCC builds a chunk function twice: for the baseline processor and for the x86-64-v3 level (AVX2 and
+/// BMI2 among others). When the program or library that holds it is loaded, the second is chosen if the processor has
+/// that level; its loops take fewer instructions. Both give the same numbers, since no multiplication and addition are
+/// fused into one rounding (`-ffp-contract=off`). Clang cannot build a flattened function twice; ThreadSanitizer
+/// instruments the chooser, which runs before the sanitizer has started; and the choice needs glibc. Those builds keep
+/// the baseline's alone.
+#if defined(__x86_64__) && defined(__GLIBC__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
+#define BREVANTA_CHUNK_FUNCTION gnu::flatten, gnu::target_clones("default", "arch=x86-64-v3")
+#else
+#define BREVANTA_CHUNK_FUNCTION gnu::flatten
+#endif
+
 namespace Za {
 
 using IndexRange = tbb::blocked_range<std::size_t>;
@@ -28,7 +41,8 @@ void forEachIndex(std::size_t count, std::size_t grain, const Visit& visit)
 /// Calls `visit(begin, end, chunk)` for the chunks of `chunkSize` consecutive indices below `count`, the last one
 /// shorter. The chunks are the same on any number of threads.
 template <class Visit>
-[[gnu::flatten]] void visitChunks(const IndexRange chunks, std::size_t count, std::size_t chunkSize, const Visit visit)
+[[BREVANTA_CHUNK_FUNCTION]] void visitChunks(const IndexRange chunks, std::size_t count, std::size_t chunkSize,
+                                             const Visit visit)
 {
     for (std::size_t chunk = chunks.begin(); chunk != chunks.end(); ++chunk)
         visit(chunk * chunkSize, std::min(count, (chunk + 1) * chunkSize), chunk);

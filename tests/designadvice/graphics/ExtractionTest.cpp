@@ -224,6 +224,39 @@ TEST(Extraction, IsTheSameOnOneThreadAsOnMany)
     }
 }
 
+TEST(Extraction, EveryCornerIsTheOriginPlusWholeCellsRoundedOnce)
+{
+    // A grid away from the origin whose corners and cells are not exact in binary, where a multiplication and an
+    // addition fused into one rounding would move corners, as a build of the loops for another processor might.
+    constexpr MeshCoord size{9, 7, 11};
+    std::mt19937 random(3);
+    std::vector<float> values(std::size_t(size.X) * size.Y * size.Z);
+    for (float& value : values)
+        value = random() % 3 == 0 ? VoxelMesh::emptyValue : float(1 + random() % 3);
+    const auto mesh = std::make_shared<VoxelMesh>(Trelium::Box{{-0.0137, 0.0291, 0.1003}, {0.0519, 0.0843, 0.2177}},
+                                                  size, std::move(values));
+    Trelium::MouldResultsExt results(mesh);
+    Trelium::MouldResultsExt::Region region;
+    for (const Cell& cell : cellsWhere(*mesh, [](float value) { return value < 3; }))
+        region.push_back({mesh->index({unsigned(cell[0]), unsigned(cell[1]), unsigned(cell[2])}), 0});
+    const auto group = results.addGroups(Trelium::ProblemType::ExtremeThin, {region}).front();
+
+    std::array<GfxData, 3> data;
+    FilledCells filled;
+    extractSurfaceGfxData(*mesh, data[0]);
+    extractCappingSurfaceGfxData(*mesh, {1, 2}, filled, data[1]);
+    extractVoxelsGfxData(results, *group, std::nullopt, data[2]);
+    const VoxelGrid grid(*mesh);
+    for (const GfxData& drawn : data) {
+        ASSERT_FALSE(drawn.positions.empty());
+        for (std::size_t number = 0; number < drawn.positions.size(); ++number) {
+            const std::size_t axis = number % 3;
+            const float cells = std::round((drawn.positions[number] - grid.origin[axis]) / grid.cellSize[axis]);
+            ASSERT_EQ(drawn.positions[number], grid.origin[axis] + cells * grid.cellSize[axis]) << "number " << number;
+        }
+    }
+}
+
 TEST(Extraction, AVoxelIsSixQuadsInFaceOrderWithTheirCornersInDrawingOrder)
 {
     // Face by face (-x, +x, -y, +y, -z, +z), the corners in cells from the voxel's minimum corner.

@@ -196,6 +196,7 @@ void extractCappingSurfaceGfxData(const VoxelMesh& mesh, Band band, FilledCells&
         const auto maskChunk = [&filled, &data, &mesh, inBand, isInBand, grid = GridSteps(mesh)](std::size_t begin,
                                                                                                  std::size_t end) {
             FaceMask* const masks = data.masks.data();
+            std::uint32_t* const offsets = data.quadOffsets.data();
             // A block whose cells all lie outside the band draws nothing, whatever their neighbours.
             if (!inBand.meets(filled.blockRanges[begin / listedCellsPerChunk])) {
                 std::fill(masks + begin, masks + end, FaceMask::AllCovered);
@@ -209,12 +210,13 @@ void extractCappingSurfaceGfxData(const VoxelMesh& mesh, Band band, FilledCells&
                 std::uint32_t index = mesh.index(cell);
                 for (; runEnd - voxel >= cellsOfFour;
                      voxel += cellsOfFour, cell.Z += cellsOfFour, index += cellsOfFour) {
-                    const Floats4 thickness = valuesOfFour(mesh, index);
-                    std::memcpy(&data.quadOffsets[voxel], &thickness, sizeof thickness);
-                    quads += storeMasksOfFour(masksInBandOfFour(grid, mesh, cell, index, inBand), masks + voxel);
+                    const Floats4 own = valuesOfFour(mesh, index);
+                    for (std::size_t lane = 0; lane < cellsOfFour; ++lane)
+                        offsets[voxel + lane] = std::bit_cast<std::uint32_t>(own[lane]);
+                    quads += storeMasksOfFour(masksInBandOfFour(grid, mesh, cell, index, own, inBand), masks + voxel);
                 }
                 for (; voxel != runEnd; ++voxel, ++cell.Z, ++index) {
-                    data.quadOffsets[voxel] = std::bit_cast<std::uint32_t>(mesh.value(index));
+                    offsets[voxel] = std::bit_cast<std::uint32_t>(mesh.value(index));
                     masks[voxel] = maskInSet(grid, cell, index, isInBand);
                     quads += voxelFaceCounts[std::size_t(masks[voxel])];
                 }

@@ -189,28 +189,30 @@ inline Floats4 valuesOfFour(const Trelium::VoxelMesh& mesh, std::uint32_t first)
     return Floats4{mesh.value(first), mesh.value(first + 1), mesh.value(first + 2), mesh.value(first + 3)};
 }
 
-/// The masks of the four cells of a column from `cell`, of index `index`, upwards, in the set of those whose values
-/// pass `inBand`, in the low byte of each lane: as `coveredFaces` gives them one at a time, where the value of a cell
-/// that lies in no band stands in for a neighbour outside the grid.
+/// The masks of the four cells of a column from `cell`, of index `index`, upwards, whose values are `own`, in the set
+/// of those whose values pass `inBand`, in the low byte of each lane: as `coveredFaces` gives them one at a time, where
+/// the value of a cell that lies in no band stands in for a neighbour outside the grid.
 template <class Test>
 Ints4 masksInBandOfFour(const GridSteps& grid, const Trelium::VoxelMesh& mesh, Trelium::MeshCoord cell,
-                        std::uint32_t index, const Test& inBand)
+                        std::uint32_t index, Floats4 own, const Test& inBand)
 {
-    constexpr float outside = Trelium::VoxelMesh::emptyValue;
+    const Floats4 outside = Floats4{} + Trelium::VoxelMesh::emptyValue;
     const auto [x, y, z] = cell;
     const auto neighbours = [&](bool inside, std::uint32_t from) {
-        return inside ? valuesOfFour(mesh, from) : Floats4{} + outside;
+        return inside ? valuesOfFour(mesh, from) : outside;
     };
-    const Floats4 own = valuesOfFour(mesh, index);
-    const float below = z > 0 ? mesh.value(index - 1) : outside;
-    const float above = z + cellsOfFour < grid.cells[2] ? mesh.value(index + std::uint32_t(cellsOfFour)) : outside;
+    // Along z the neighbours are the four cells from one below and from one above, read as vectors, with the cell
+    // beyond the column's end put in where it lies outside the grid.
+    const bool lowZ = z > 0, highZ = z + cellsOfFour < grid.cells[2];
+    const Floats4 fromBelow = valuesOfFour(mesh, index - std::uint32_t(lowZ)),
+                  fromAbove = valuesOfFour(mesh, index + std::uint32_t(highZ));
     const std::array<Floats4, facesPerVoxel> across{
         neighbours(x > 0, index - grid.alongX),
         neighbours(x + 1 < grid.cells[0], index + grid.alongX),
         neighbours(y > 0, index - grid.alongY),
         neighbours(y + 1 < grid.cells[1], index + grid.alongY),
-        __builtin_shufflevector(own, Floats4{} + below, 4, 0, 1, 2),
-        __builtin_shufflevector(own, Floats4{} + above, 1, 2, 3, 4),
+        lowZ ? fromBelow : __builtin_shufflevector(fromBelow, outside, 4, 0, 1, 2),
+        highZ ? fromAbove : __builtin_shufflevector(fromAbove, outside, 1, 2, 3, 4),
     };
     Ints4 covered{};
 #pragma GCC unroll 6
@@ -239,11 +241,17 @@ constexpr Word coveredFacesOfEach(Word masks)
 /// Stores four masks from the low bytes of `masks` at `to`, and answers their quads.
 inline std::size_t storeMasksOfFour(Ints4 masks, FaceMask* to)
 {
+    using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
     using Bytes4 = std::uint8_t __attribute__((vector_size(4)));
-    const Bytes4 bytes = __builtin_convertvector(masks, Bytes4);
-    std::memcpy(to, &bytes, sizeof bytes);
+    const Bytes16 lanes = std::bit_cast<Bytes16>(masks);
+    const auto bytes = std::bit_cast<std::uint32_t>(Bytes4(__builtin_shufflevector(lanes, lanes, 0, 4, 8, 12)));
+    // Stored as masks rather than copied as bytes, which the compiler would take to change anything, the mesh's
+    // fields too.
+#pragma GCC unroll 4
+    for (std::size_t lane = 0; lane < cellsOfFour; ++lane)
+        to[lane] = FaceMask(bytes >> 8 * lane);
     // A multiplication sums the four counts into the top byte.
-    const std::uint32_t covered = coveredFacesOfEach(std::bit_cast<std::uint32_t>(bytes));
+    const std::uint32_t covered = coveredFacesOfEach(bytes);
     return cellsOfFour * facesPerVoxel - (covered * inEachByte<std::uint32_t>(1) >> 24);
 }
 

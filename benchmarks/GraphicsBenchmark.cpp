@@ -6,6 +6,7 @@
 #include "DAProblems.h"
 #include "DAThicknessPlot.h"
 #include "Extraction.h"
+#include "VoxelFaces.h"
 #include "base/Run.h"
 
 #include <tbb/info.h>
@@ -125,9 +126,11 @@ struct ProblemFigures {
 
 struct Figures {
     std::uint32_t cellsPerSide = 0;
-    std::size_t filledCells = 0, quads = 0, surfaceBytes = 0, cappingBytes = 0, listBytes = 0, problemVoxels = 0;
+    std::size_t filledCells = 0, quads = 0, surfaceBytes = 0, cappingBytes = 0, cappingWrittenBytes = 0, listBytes = 0,
+                problemVoxels = 0;
     double peakBytes = 0;
-    Timings fill, oneThreadFill, surface, capping, cappingFill, widestCapping, widestCappingFill, showPlot, dragPlot;
+    Timings fill, oneThreadFill, surface, capping, cappingFill, cappingWrittenFill, widestCapping, widestCappingFill,
+        showPlot, dragPlot;
     ProblemFigures oneRegion, manyRegions;
 };
 
@@ -149,9 +152,14 @@ void measureExtraction(const VoxelMesh& mesh, Figures& figures)
         constexpr Za::Band everything{0, 1};
         Za::extractCappingSurfaceGfxData(mesh, everything, filledCells, data); // as when the plot is first shown
         touched.resize(std::max(touched.size(), bytesIn(data)));
+        const std::size_t indexedQuads = data.indexedQuads;
         figures.capping.measure([&] { Za::extractCappingSurfaceGfxData(mesh, dragStep(round), filledCells, data); });
         figures.cappingBytes = bytesIn(data);
+        // The capping of every cell had more quads, and left their indices in the lists.
+        const std::size_t keptIndices = std::min(data.indices.size(), indexedQuads * Za::voxelQuadIndices.size());
+        figures.cappingWrittenBytes = figures.cappingBytes - keptIndices * sizeof(std::uint32_t);
         figures.cappingFill.measure([&] { fillOnAllThreads(touched.data(), figures.cappingBytes); });
+        figures.cappingWrittenFill.measure([&] { fillOnAllThreads(touched.data(), figures.cappingWrittenBytes); });
         figures.widestCapping.measure([&] { Za::extractCappingSurfaceGfxData(mesh, everything, filledCells, data); });
         figures.widestCappingFill.measure([&] { fillOnAllThreads(touched.data(), bytesIn(data)); });
     }
@@ -282,8 +290,13 @@ void print(const std::vector<Figures>& grids)
     row("surface extraction, ms", 1, [](auto& f) { return f.surface.median(); });
     row("surface extraction to one thread's allocating and filling", 2,
         [](auto& f) { return f.surface.median() / f.oneThreadFill.median(); });
-    row("written by the last capping rebuild, MB", 1, [](auto& f) { return f.cappingBytes / megabyte; });
+    row("in the lists of the last capping rebuild, MB", 1, [](auto& f) { return f.cappingBytes / megabyte; });
     row("all threads filling as much, ms", 1, [](auto& f) { return f.cappingFill.median(); });
+    row("written by it, without the indices that it kept, MB", 1,
+        [](auto& f) { return f.cappingWrittenBytes / megabyte; });
+    row("all threads filling as much as it wrote, ms", 1, [](auto& f) { return f.cappingWrittenFill.median(); });
+    row("capping rebuild to all threads' filling as much as it wrote", 2,
+        [](auto& f) { return f.capping.median() / f.cappingWrittenFill.median(); });
     row("capping rebuild, ms", 1, [](auto& f) { return f.capping.median(); });
     row("capping rebuild with every cell in the band, ms", 1, [](auto& f) { return f.widestCapping.median(); });
     row("showing the plot, with the host's copies, ms", 1, [](auto& f) { return f.showPlot.median(); });

@@ -56,6 +56,9 @@ struct GfxData {
     /// The thickness at each vertex, in metres; empty for a surface of one colour.
     ScratchList<float> values;
     ScratchList<std::uint32_t> indices;
+    /// How many quads at the start of `indices`' storage hold their corners. A quad's are the same numbers whichever
+    /// face it is, so they are kept from one surface to the next and only those past them are written.
+    std::size_t indexedQuads = 0;
     Zs::BBox box;
 };
 

@@ -59,6 +59,7 @@ void extractTrianglesGfxData(const MouldResultsExt& results, const MouldResultsE
     data.normals.resizeForOverwrite(3 * vertices);
     data.values.resizeForOverwrite(0);
     data.indices.resizeForOverwrite(vertices);
+    data.indexedQuads = 0; // a triangle's indices are not a quad's
 
     const auto append = [](float*& out, const Trelium::Vertex& vertex, double factor) {
         for (const double coordinate : {vertex.X, vertex.Y, vertex.Z})

@@ -10,16 +10,19 @@ namespace Za {
 template <class T>
 class ScratchList {
 public:
-    /// Leaves every entry unset. Storage is kept for later; a list that outgrows it is likely to grow again.
-    void resizeForOverwrite(std::size_t newSize)
+    /// Leaves every new entry unset. Storage is kept for later; a list that outgrows it is likely to grow again.
+    /// Answers whether the storage was kept, and with it every entry, those now past the end too.
+    bool resizeForOverwrite(std::size_t newSize)
     {
-        if (newSize > room) {
+        const bool kept = newSize <= room;
+        if (!kept) {
             const std::size_t newRoom = room == 0 ? newSize : newSize + newSize / 8;
             *this = {};
             entries = std::make_unique_for_overwrite<T[]>(newRoom);
             room = newRoom;
         }
         count = newSize;
+        return kept;
     }
 
     std::size_t size() const { return count; }

@@ -22,7 +22,8 @@ void resizeQuadBuffers(std::size_t quadCount, VertexValues values, GfxData& data
     data.positions.resizeForOverwrite(3 * vertices);
     data.normals.resizeForOverwrite(3 * vertices);
     data.values.resizeForOverwrite(values == VertexValues::Thickness ? vertices : 0);
-    data.indices.resizeForOverwrite(quadCount * voxelQuadIndices.size());
+    if (!data.indices.resizeForOverwrite(quadCount * voxelQuadIndices.size()))
+        data.indexedQuads = 0;
 }
 
 } // namespace Za

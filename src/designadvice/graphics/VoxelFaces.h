@@ -87,6 +87,32 @@ constexpr auto voxelQuadFarSides = [] {
 /// The corners of a quad's two triangles.
 constexpr std::array<std::uint8_t, 6> voxelQuadIndices{0, 1, 2, 0, 2, 3};
 
+/// Writes the indices of the quads from `begin` up to `end`, if any, into `indices`, a list of every quad's. Two quads'
+/// twelve indices are three vectors, each its pattern's numbers plus the pair's first vertex.
+inline void writeQuadIndices(std::size_t begin, std::size_t end, std::uint32_t* indices)
+{
+    using Indices4 = std::uint32_t __attribute__((vector_size(16)));
+    const auto writeOne = [indices](std::size_t quad) {
+        const auto vertex = std::uint32_t(quad * cornersPerQuad);
+#pragma GCC unroll 6
+        for (std::size_t corner = 0; corner < voxelQuadIndices.size(); ++corner)
+            indices[voxelQuadIndices.size() * quad + corner] = vertex + voxelQuadIndices[corner];
+    };
+    if (begin < end && begin % 2 != 0)
+        writeOne(begin++);
+    constexpr std::array pairPattern{Indices4{0, 1, 2, 0}, Indices4{2, 3, 4, 5}, Indices4{6, 4, 6, 7}};
+    for (; begin + 2 <= end; begin += 2) {
+        const auto vertex = std::uint32_t(begin * cornersPerQuad);
+#pragma GCC unroll 3
+        for (std::size_t part = 0; part < pairPattern.size(); ++part) {
+            const Indices4 four = pairPattern[part] + vertex;
+            std::memcpy(indices + voxelQuadIndices.size() * begin + 4 * part, &four, sizeof four);
+        }
+    }
+    if (begin < end)
+        writeOne(begin);
+}
+
 /// Where a mesh's cells lie, in centimetres.
 struct VoxelGrid {
     explicit VoxelGrid(const Trelium::VoxelMesh& mesh);
@@ -298,15 +324,18 @@ void extractVoxelQuads(std::size_t count, std::size_t chunkSize, std::size_t chu
     data.quadOffsets.resizeForOverwrite(count + 1);
     const auto fillOrSkipChunk = [&](std::size_t begin, std::size_t end, std::size_t firstQuad, std::size_t lastQuad) {
         const auto quad = std::uint32_t(firstQuad);
-        if (firstQuad == lastQuad) // every voxel all covered, so its mask need not be read
+        if (firstQuad == lastQuad) { // every voxel all covered, so its mask need not be read
             std::fill(data.quadOffsets.data() + begin, data.quadOffsets.data() + end, quad);
-        else
-            fillChunk(begin, end, quad);
+            return;
+        }
+        fillChunk(begin, end, quad);
+        writeQuadIndices(std::max(firstQuad, data.indexedQuads), lastQuad, data.indices.data());
     };
     const std::size_t quads = fillInSlices(
         count, chunkSize, chunksPerTask, maskChunk, [&](std::size_t total) { resizeQuadBuffers(total, values, data); },
         fillOrSkipChunk);
     data.quadOffsets[count] = std::uint32_t(quads);
+    data.indexedQuads = std::max(data.indexedQuads, quads);
 }
 
 /// The second pass of `extractVoxelQuads` over the voxels that `forEachVoxel(begin, end, visit)` walks in order,
@@ -390,7 +419,7 @@ auto fillListedVoxels(const CellOf& cellOf, const AddQuads& addQuads, GfxData& d
     };
 }
 
-/// Writes the positions, normals and indices of the exposed faces of the voxel at `cell`, from quad `firstQuad` on.
+/// Writes the positions and normals of the exposed faces of the voxel at `cell`, from quad `firstQuad` on.
 inline void addVoxelFaceQuads(const VoxelGrid& grid, FaceMask voxelMask, std::size_t firstQuad, Trelium::MeshCoord cell,
                               GfxData& data)
 {
@@ -405,12 +434,11 @@ inline void addVoxelFaceQuads(const VoxelGrid& grid, FaceMask voxelMask, std::si
     const std::array nearFours = fours(near), farFours = fours(far);
 
     const auto mask = std::size_t(voxelMask);
-    auto vertex = std::uint32_t(firstQuad * cornersPerQuad);
-    float* position = data.positions.data() + 3 * std::size_t(vertex);
-    float* normal = data.normals.data() + 3 * std::size_t(vertex);
-    std::uint32_t* index = data.indices.data() + firstQuad * voxelQuadIndices.size();
+    const std::size_t firstVertex = firstQuad * cornersPerQuad;
+    float* position = data.positions.data() + 3 * firstVertex;
+    float* normal = data.normals.data() + 3 * firstVertex;
 
-    for (int listed = 0; listed < voxelFaceCounts[mask]; ++listed, vertex += cornersPerQuad) {
+    for (int listed = 0; listed < voxelFaceCounts[mask]; ++listed) {
         const std::uint8_t face = voxelFaceLists[mask][listed];
 #pragma GCC unroll 3
         for (std::size_t four = 0; four < nearFours.size(); ++four, position += cornersPerQuad) {
@@ -422,9 +450,6 @@ inline void addVoxelFaceQuads(const VoxelGrid& grid, FaceMask voxelMask, std::si
         // Of a constant size, so the compiler writes it as a few vector moves.
         std::memcpy(normal, voxelQuadNormals[face].data(), sizeof(voxelQuadNormals[face]));
         normal += voxelQuadNormals[face].size();
-#pragma GCC unroll 6
-        for (const std::uint8_t corner : voxelQuadIndices)
-            *index++ = vertex + corner;
     }
 }
 

@@ -288,6 +288,38 @@ TEST(Extraction, AVoxelIsSixQuadsInFaceOrderWithTheirCornersInDrawingOrder)
     EXPECT_THAT(std::vector(data.quadOffsets.begin(), data.quadOffsets.end()), ElementsAre(0, 5, 10, 10, 16));
 }
 
+TEST(Extraction, EveryQuadHasItsOwnIndicesWhateverTheListHeldBefore)
+{
+    // A list keeps its quads' indices from one surface to the next, but not once it has held triangles or had to grow.
+    const auto expectQuadIndices = [](const GfxData& data) {
+        for (std::size_t number = 0; number < data.indices.size(); ++number)
+            ASSERT_EQ(data.indices[number], 4 * (number / 6) + voxelQuadIndices[number % 6]) << "index " << number;
+    };
+    std::mt19937 random(5);
+    const auto small = randomMesh(random);
+    std::vector<float> largeValues(20 * 20 * 35);
+    for (float& value : largeValues)
+        value = random() % 4 == 0 ? VoxelMesh::emptyValue : float(1 + random() % 5);
+    const auto large = meshOf({20, 20, 35}, std::move(largeValues));
+    const Trelium::Triangle triangle({{{0.01, 0, 0}, {0, 0.02, 0}, {0, 0, -0.04}}}, {0, 0.6, 0.8});
+    Trelium::MouldResultsExt results(nullptr, {triangle, triangle});
+    const auto twoTriangles = results.addGroups(Trelium::ProblemType::DraftAngle, {{{0, 0}, {1, 0}}}).front();
+
+    GfxData data;
+    FilledCells filled;
+    extractSurfaceGfxData(*small, data);
+    expectQuadIndices(data);
+    extractTrianglesGfxData(results, *twoTriangles, data);
+    EXPECT_THAT(std::vector(data.indices.begin(), data.indices.end()), ElementsAre(0, 1, 2, 3, 4, 5));
+    for (const Band band : {Band{1, 5}, Band{2, 2}, Band{1, 5}}) { // every cell, then fewer, then every cell again
+        extractCappingSurfaceGfxData(*small, band, filled, data);
+        expectQuadIndices(data);
+    }
+    extractSurfaceGfxData(*large, data);
+    ASSERT_GT(data.indices.size(), 2 * 6 * small->cellCount());
+    expectQuadIndices(data);
+}
+
 TEST(Extraction, AGridWithoutCellsGivesEmptyLists)
 {
     const auto mesh = meshOf({3, 0, 2}, {});

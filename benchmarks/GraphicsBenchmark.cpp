@@ -76,6 +76,15 @@ std::size_t bytesIn(const Za::GfxData& data)
     return bytesOf(data.masks, data.quadOffsets, data.positions, data.normals, data.values, data.indices);
 }
 
+/// The bytes that an extraction into `data` wrote: those of its lists, less the indices that it kept of the
+/// `indexedBefore` quads whose indices they held before. Had it outgrown their storage it would have kept none, and
+/// this would understate what it wrote.
+std::size_t bytesWritten(const Za::GfxData& data, std::size_t indexedBefore)
+{
+    const std::size_t kept = std::min(data.indices.size(), indexedBefore * Za::voxelQuadIndices.size());
+    return bytesIn(data) - kept * sizeof(std::uint32_t);
+}
+
 /// Fills `bytes` from `block` with a slice on each thread, as an extraction writes its lists.
 void fillOnAllThreads(char* block, std::size_t bytes)
 {
@@ -129,8 +138,8 @@ struct Figures {
     std::size_t filledCells = 0, quads = 0, surfaceBytes = 0, cappingBytes = 0, cappingWrittenBytes = 0, listBytes = 0,
                 problemVoxels = 0;
     double peakBytes = 0;
-    Timings fill, oneThreadFill, surface, capping, cappingFill, cappingWrittenFill, widestCapping, widestCappingFill,
-        showPlot, dragPlot;
+    Timings fill, oneThreadFill, surface, capping, cappingFill, cappingWrittenFill, widestCapping,
+        widestCappingWrittenFill, showPlot, dragPlot;
     ProblemFigures oneRegion, manyRegions;
 };
 
@@ -152,16 +161,16 @@ void measureExtraction(const VoxelMesh& mesh, Figures& figures)
         constexpr Za::Band everything{0, 1};
         Za::extractCappingSurfaceGfxData(mesh, everything, filledCells, data); // as when the plot is first shown
         touched.resize(std::max(touched.size(), bytesIn(data)));
+        // The surface sized the lists, for more quads than any capping of the housing has, and left their indices.
         const std::size_t indexedQuads = data.indexedQuads;
         figures.capping.measure([&] { Za::extractCappingSurfaceGfxData(mesh, dragStep(round), filledCells, data); });
         figures.cappingBytes = bytesIn(data);
-        // The capping of every cell had more quads, and left their indices in the lists.
-        const std::size_t keptIndices = std::min(data.indices.size(), indexedQuads * Za::voxelQuadIndices.size());
-        figures.cappingWrittenBytes = figures.cappingBytes - keptIndices * sizeof(std::uint32_t);
+        figures.cappingWrittenBytes = bytesWritten(data, indexedQuads);
         figures.cappingFill.measure([&] { fillOnAllThreads(touched.data(), figures.cappingBytes); });
         figures.cappingWrittenFill.measure([&] { fillOnAllThreads(touched.data(), figures.cappingWrittenBytes); });
         figures.widestCapping.measure([&] { Za::extractCappingSurfaceGfxData(mesh, everything, filledCells, data); });
-        figures.widestCappingFill.measure([&] { fillOnAllThreads(touched.data(), bytesIn(data)); });
+        const std::size_t widestWrittenBytes = bytesWritten(data, indexedQuads);
+        figures.widestCappingWrittenFill.measure([&] { fillOnAllThreads(touched.data(), widestWrittenBytes); });
     }
     figures.filledCells = filledCells.cells.size();
     figures.listBytes = figures.surfaceBytes +
@@ -264,10 +273,10 @@ void print(const std::vector<Figures>& grids)
     heading("ratio", " at most |");
     ratioRow("surface extraction to all threads' allocating and filling", 2.0,
              [](auto& f) { return f.surface.median() / f.fill.median(); });
-    ratioRow("capping rebuild to all threads' filling", 2.0,
-             [](auto& f) { return f.capping.median() / f.cappingFill.median(); });
+    ratioRow("capping rebuild to all threads' filling as much as it wrote", 2.0,
+             [](auto& f) { return f.capping.median() / f.cappingWrittenFill.median(); });
     ratioRow("the same with every cell in the band", 2.0,
-             [](auto& f) { return f.widestCapping.median() / f.widestCappingFill.median(); });
+             [](auto& f) { return f.widestCapping.median() / f.widestCappingWrittenFill.median(); });
     ratioRow("peak memory to the lists", 1.2, [](auto& f) { return f.peakBytes / double(f.listBytes); });
     constexpr double growthTarget = 8.5;
     for (std::size_t larger = 1; larger < grids.size(); ++larger) {
@@ -290,13 +299,13 @@ void print(const std::vector<Figures>& grids)
     row("surface extraction, ms", 1, [](auto& f) { return f.surface.median(); });
     row("surface extraction to one thread's allocating and filling", 2,
         [](auto& f) { return f.surface.median() / f.oneThreadFill.median(); });
-    row("in the lists of the last capping rebuild, MB", 1, [](auto& f) { return f.cappingBytes / megabyte; });
-    row("all threads filling as much, ms", 1, [](auto& f) { return f.cappingFill.median(); });
-    row("written by it, without the indices that it kept, MB", 1,
+    row("written by the last capping rebuild, without the indices that it kept, MB", 1,
         [](auto& f) { return f.cappingWrittenBytes / megabyte; });
-    row("all threads filling as much as it wrote, ms", 1, [](auto& f) { return f.cappingWrittenFill.median(); });
-    row("capping rebuild to all threads' filling as much as it wrote", 2,
-        [](auto& f) { return f.capping.median() / f.cappingWrittenFill.median(); });
+    row("all threads filling as much, ms", 1, [](auto& f) { return f.cappingWrittenFill.median(); });
+    row("in its lists, MB", 1, [](auto& f) { return f.cappingBytes / megabyte; });
+    row("all threads filling as much as its lists hold, ms", 1, [](auto& f) { return f.cappingFill.median(); });
+    row("capping rebuild to all threads' filling as much as its lists hold", 2,
+        [](auto& f) { return f.capping.median() / f.cappingFill.median(); });
     row("capping rebuild, ms", 1, [](auto& f) { return f.capping.median(); });
     row("capping rebuild with every cell in the band, ms", 1, [](auto& f) { return f.widestCapping.median(); });
     row("showing the plot, with the host's copies, ms", 1, [](auto& f) { return f.showPlot.median(); });

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <tbb/task_arena.h>
 
+#include <numeric>
 #include <random>
 
 namespace {
@@ -11,6 +12,7 @@ namespace {
 using namespace Za;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
+using testing::Gt;
 using Trelium::MeshCoord;
 using Trelium::VoxelMesh;
 
@@ -301,20 +303,29 @@ TEST(Extraction, EveryQuadHasItsOwnIndicesWhateverTheListHeldBefore)
     for (float& value : largeValues)
         value = random() % 4 == 0 ? VoxelMesh::emptyValue : float(1 + random() % 5);
     const auto large = meshOf({20, 20, 35}, std::move(largeValues));
-    const Trelium::Triangle triangle({{{0.01, 0, 0}, {0, 0.02, 0}, {0, 0, -0.04}}}, {0, 0.6, 0.8});
-    Trelium::MouldResultsExt results(nullptr, {triangle, triangle});
-    const auto twoTriangles = results.addGroups(Trelium::ProblemType::DraftAngle, {{{0, 0}, {1, 0}}}).front();
 
     GfxData data;
     FilledCells filled;
     extractSurfaceGfxData(*small, data);
     expectQuadIndices(data);
-    extractTrianglesGfxData(results, *twoTriangles, data);
-    EXPECT_THAT(std::vector(data.indices.begin(), data.indices.end()), ElementsAre(0, 1, 2, 3, 4, 5));
-    for (const Band band : {Band{1, 5}, Band{2, 2}, Band{1, 5}}) { // every cell, then fewer, then every cell again
+    // Triangles, whose indices count up, in as much of the list as the surface's quads took.
+    const Trelium::Triangle triangle({{{0.01, 0, 0}, {0, 0.02, 0}, {0, 0, -0.04}}}, {0, 0.6, 0.8});
+    Trelium::MouldResultsExt results(nullptr, {triangle});
+    const std::size_t triangles = 2 * data.indices.size() / voxelQuadIndices.size();
+    const Trelium::MouldResultsExt::Region sameTriangle(triangles, {0, 0});
+    const auto group = results.addGroups(Trelium::ProblemType::DraftAngle, {sameTriangle}).front();
+    extractTrianglesGfxData(results, *group, data);
+    std::vector<std::uint32_t> countingUp(3 * triangles);
+    std::iota(countingUp.begin(), countingUp.end(), 0U);
+    EXPECT_THAT(std::vector(data.indices.begin(), data.indices.end()), ElementsAreArray(countingUp));
+    // Few quads, then every cell's, of which only those past the few are written, then few again.
+    std::vector<std::size_t> quads;
+    for (const Band band : {Band{2, 3}, Band{1, 5}, Band{2, 3}}) {
         extractCappingSurfaceGfxData(*small, band, filled, data);
         expectQuadIndices(data);
+        quads.push_back(data.indices.size() / voxelQuadIndices.size());
     }
+    EXPECT_THAT(quads, ElementsAre(Gt(0U), Gt(quads[0]), quads[0]));
     extractSurfaceGfxData(*large, data);
     ASSERT_GT(data.indices.size(), 2 * 6 * small->cellCount());
     expectQuadIndices(data);

@@ -161,7 +161,7 @@ void measureExtraction(const VoxelMesh& mesh, Figures& figures)
         constexpr Za::Band everything{0, 1};
         Za::extractCappingSurfaceGfxData(mesh, everything, filledCells, data); // as when the plot is first shown
         touched.resize(std::max(touched.size(), bytesIn(data)));
-        // The surface sized the lists, for more quads than any capping of the housing has, and left their indices.
+        // No capping here has more quads than the surface, which sized the lists and left their indices.
         const std::size_t indexedQuads = data.indexedQuads;
         figures.capping.measure([&] { Za::extractCappingSurfaceGfxData(mesh, dragStep(round), filledCells, data); });
         figures.cappingBytes = bytesIn(data);

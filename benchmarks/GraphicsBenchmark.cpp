@@ -173,8 +173,9 @@ void measureExtraction(const VoxelMesh& mesh, Figures& figures)
         figures.widestCappingWrittenFill.measure([&] { fillOnAllThreads(touched.data(), widestWrittenBytes); });
     }
     figures.filledCells = filledCells.cells.size();
-    figures.listBytes = figures.surfaceBytes +
-                        bytesOf(filledCells.cells, filledCells.runs, filledCells.blockRanges, filledCells.blockRuns);
+    figures.listBytes =
+        figures.surfaceBytes + bytesOf(filledCells.cells, filledCells.values, filledCells.runs, filledCells.sides,
+                                       filledCells.blockRanges, filledCells.blockRuns);
 }
 
 void measurePlot(const std::shared_ptr<const VoxelMesh>& mesh, Figures& figures)

@@ -5,6 +5,7 @@
 #include <Trelium/VoxelMesh.h>
 #include <WbGe/Geometry.h>
 
+#include <array>
 #include <cstdint>
 
 namespace Za {
@@ -27,15 +28,28 @@ struct CellRun {
     std::uint32_t listed;
 };
 
+/// For a run, the first run of each neighbouring column, across -x, +x, -y and +y, that ends above the run's lowest
+/// cell, or `noRun` where that column has none.
+struct RunSides {
+    static constexpr std::uint32_t noRun = ~std::uint32_t(0);
+
+    std::array<std::uint32_t, 4> firstRuns;
+};
+
 /// The filled cells of a mesh, listed once for all its cappings.
 struct FilledCells {
     /// In the order of their indices.
     ScratchList<Trelium::MeshCoord> cells;
+    /// The value of each listed cell, so that a capping reads the values it tests in the list's order, and those of a
+    /// cell's neighbours close by, rather than spread over the grid.
+    ScratchList<float> values;
     /// The runs of the listed cells that follow each other up a column, in the list's order, then one that starts at
     /// its end. A cell of a run lies as many cells above the run's lowest as it is listed after it, so that a capping
     /// reads an entry for each run instead of the list: a run is as tall as the solid is along the column, as a
     /// standing wall or rib is from floor to top.
     ScratchList<CellRun> runs;
+    /// For each run, where its neighbours across x and y are listed.
+    ScratchList<RunSides> sides;
     /// For each block of consecutive cells, the range of their values, so that a capping can pass over a block that
     /// lies wholly outside its band without reading it.
     ScratchList<ValueRange> blockRanges;

@@ -4,6 +4,8 @@
 
 #include <cstring>
 #include <limits>
+#include <ranges>
+#include <tuple>
 
 namespace Za {
 
@@ -80,17 +82,19 @@ void listFilledCells(const VoxelMesh& mesh, ScratchList<MeshCoord>& cells)
         listFrom);
 }
 
-/// The range of the values of each chunk of the listed cells.
-void findBlockRanges(const VoxelMesh& mesh, FilledCells& filled)
+/// The value of each listed cell, and the range of the values of each chunk of them.
+void findValues(const VoxelMesh& mesh, FilledCells& filled)
 {
     const std::size_t cellCount = filled.cells.size(),
                       blockCount = (cellCount + listedCellsPerChunk - 1) / listedCellsPerChunk;
+    filled.values.resizeForOverwrite(cellCount);
     filled.blockRanges.resizeForOverwrite(blockCount);
     forEachIndex(blockCount, 1, [&](std::size_t block) {
         const std::size_t begin = block * listedCellsPerChunk, end = std::min(cellCount, begin + listedCellsPerChunk);
         ValueRange range{std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
         for (std::size_t listed = begin; listed != end; ++listed) {
             const float value = mesh.value(filled.cells[listed]);
+            filled.values[listed] = value;
             range = {std::min(range.least, value), std::max(range.greatest, value)};
         }
         filled.blockRanges[block] = range;
@@ -135,6 +139,100 @@ void findRuns(FilledCells& filled)
             std::uint32_t(std::upper_bound(runs, runs + runCount, block * listedCellsPerChunk, startsAfter) - runs - 1);
     });
 }
+
+/// The height just above the run `run`'s highest cell.
+std::uint32_t runTop(const FilledCells& filled, std::size_t run)
+{
+    return filled.runs[run].cell.Z + (filled.runs[run + 1].listed - filled.runs[run].listed);
+}
+
+/// For each run, the first run of each neighbouring column that ends above the run's lowest cell.
+void findRunSides(const VoxelMesh& mesh, FilledCells& filled)
+{
+    const std::size_t runCount = filled.runs.size() - 1;
+    filled.sides.resizeForOverwrite(runCount);
+    forEachIndex(runCount, 1, [&](std::size_t run) {
+        const MeshCoord lowest = filled.runs[run].cell;
+        // The runs lie in the order of their columns, and those of a column in the order of their heights.
+        const auto firstRunOf = [&](bool inside, std::uint32_t x, std::uint32_t y) {
+            if (!inside)
+                return RunSides::noRun;
+            const auto endsBelow = [&](std::size_t candidate) {
+                const MeshCoord cell = filled.runs[candidate].cell;
+                return std::tie(cell.X, cell.Y) < std::tie(x, y) ||
+                       (cell.X == x && cell.Y == y && runTop(filled, candidate) <= lowest.Z);
+            };
+            const std::size_t first =
+                *std::ranges::partition_point(std::views::iota(std::size_t(0), runCount), endsBelow);
+            const bool inColumn = first != runCount && filled.runs[first].cell.X == x && filled.runs[first].cell.Y == y;
+            return inColumn ? std::uint32_t(first) : RunSides::noRun;
+        };
+        const auto [x, y, z] = lowest;
+        filled.sides[run].firstRuns = {firstRunOf(x > 0, x - 1, y), firstRunOf(x + 1 < mesh.cellsX(), x + 1, y),
+                                       firstRunOf(y > 0, x, y - 1), firstRunOf(y + 1 < mesh.cellsY(), x, y + 1)};
+    });
+}
+
+/// The listed values of a column beside a run, asked at heights that never fall. A cell that is not listed is empty.
+class NeighbourColumn {
+public:
+    /// From `firstRun` of the column on (`RunSides`).
+    NeighbourColumn(const FilledCells& filled, std::uint32_t firstRun) : filled(&filled), run(firstRun)
+    {
+        if (run != RunSides::noRun)
+            enterRun();
+    }
+
+    float at(std::uint32_t z)
+    {
+        reach(z);
+        return low <= z && z < high ? filled->values[listedAtZero + z] : VoxelMesh::emptyValue;
+    }
+
+    /// At the four heights from `z` up.
+    Floats4 fourAt(std::uint32_t z)
+    {
+        reach(z);
+        if (low <= z && z + cellsOfFour <= high)
+            return fourValues(filled->values.data() + listedAtZero + z);
+        if (z + cellsOfFour <= low)
+            return Floats4{} + VoxelMesh::emptyValue;
+        return Floats4{at(z), at(z + 1), at(z + 2), at(z + 3)};
+    }
+
+private:
+    /// Moves up to the first run that ends above `z`, if the column has one.
+    void reach(std::uint32_t z)
+    {
+        while (z >= high) {
+            // The last run, which starts at the list's end, is no column's.
+            const bool columnGoesOn = run + 2 < filled->runs.size() &&
+                                      filled->runs[run + 1].cell.X == filled->runs[run].cell.X &&
+                                      filled->runs[run + 1].cell.Y == filled->runs[run].cell.Y;
+            if (!columnGoesOn) {
+                low = high = std::numeric_limits<std::uint32_t>::max();
+                return;
+            }
+            ++run;
+            enterRun();
+        }
+    }
+
+    void enterRun()
+    {
+        const CellRun& current = filled->runs[run];
+        low = current.cell.Z;
+        high = runTop(*filled, run);
+        listedAtZero = current.listed - std::size_t(low); // wraps around where the run is listed below its height
+    }
+
+    const FilledCells* filled;
+    std::size_t run;
+    /// Where the run lies, and where a cell at height 0 would be listed.
+    std::uint32_t low = std::numeric_limits<std::uint32_t>::max();
+    std::uint32_t high = std::numeric_limits<std::uint32_t>::max();
+    std::size_t listedAtZero = 0;
+};
 
 /// The listed cell `listed`, of the run `run`.
 MeshCoord listedCell(const FilledCells& filled, std::size_t run, std::size_t listed)
@@ -186,38 +284,58 @@ void extractCappingSurfaceGfxData(const VoxelMesh& mesh, Band band, FilledCells&
     if (filled.cells.empty()) {
         listFilledCells(mesh, filled.cells);
         findRuns(filled);
-        findBlockRanges(mesh, filled);
+        findRunSides(mesh, filled);
+        findValues(mesh, filled);
     }
 
     withBandTest(band.lower, band.upper, [&](const auto& inBand) {
-        // Neighbours too are tested by their value alone; an empty cell's lies in no band.
-        const auto isInBand = [&mesh, inBand](std::uint32_t index) { return inBand(mesh.value(index)); };
         // A cell's thickness is kept in its offset for the second pass, which would otherwise wait on the grid for it.
-        const auto maskChunk = [&filled, &data, &mesh, inBand, isInBand, grid = GridSteps(mesh)](std::size_t begin,
-                                                                                                 std::size_t end) {
+        // Its neighbours are tested by their listed values; an empty cell, which is not listed, lies in no band.
+        const auto maskChunk = [&filled, &data, inBand](std::size_t begin, std::size_t end) {
             FaceMask* const masks = data.masks.data();
             std::uint32_t* const offsets = data.quadOffsets.data();
+            const float* const values = filled.values.data();
             // A block whose cells all lie outside the band draws nothing, whatever their neighbours.
             if (!inBand.meets(filled.blockRanges[begin / listedCellsPerChunk])) {
                 std::fill(masks + begin, masks + end, FaceMask::AllCovered);
                 return std::size_t(0);
             }
+            constexpr float empty = VoxelMesh::emptyValue;
+            const Floats4 emptyFour = Floats4{} + empty;
             // Four cells of a run are tested at once, and the rest one at a time.
             std::size_t quads = 0;
             for (std::size_t voxel = begin, run = filled.blockRuns[begin / listedCellsPerChunk]; voxel != end; ++run) {
-                const std::size_t runEnd = std::min<std::size_t>(end, filled.runs[run + 1].listed);
-                MeshCoord cell = listedCell(filled, run, voxel);
-                std::uint32_t index = mesh.index(cell);
-                for (; runEnd - voxel >= cellsOfFour;
-                     voxel += cellsOfFour, cell.Z += cellsOfFour, index += cellsOfFour) {
-                    const Floats4 own = valuesOfFour(mesh, index);
+                const std::size_t runBegin = filled.runs[run].listed, runEnd = filled.runs[run + 1].listed,
+                                  chunkRunEnd = std::min(end, runEnd);
+                auto z = std::uint32_t(filled.runs[run].cell.Z + (voxel - runBegin));
+                const auto& firstRuns = filled.sides[run].firstRuns;
+                std::array<NeighbourColumn, 4> sides{
+                    NeighbourColumn(filled, firstRuns[0]), NeighbourColumn(filled, firstRuns[1]),
+                    NeighbourColumn(filled, firstRuns[2]), NeighbourColumn(filled, firstRuns[3])};
+                for (; chunkRunEnd - voxel >= cellsOfFour; voxel += cellsOfFour, z += cellsOfFour) {
+                    const Floats4 own = fourValues(values + voxel);
+                    // Below the run's lowest cell and above its highest the cells are empty.
+                    const Floats4 fromBelow = voxel == runBegin ? __builtin_shufflevector(own, emptyFour, 4, 0, 1, 2)
+                                                                : fourValues(values + voxel - 1),
+                                  fromAbove = voxel + cellsOfFour == runEnd
+                                                  ? __builtin_shufflevector(own, emptyFour, 1, 2, 3, 4)
+                                                  : fourValues(values + voxel + 1);
                     for (std::size_t lane = 0; lane < cellsOfFour; ++lane)
                         offsets[voxel + lane] = std::bit_cast<std::uint32_t>(own[lane]);
-                    quads += storeMasksOfFour(masksInBandOfFour(grid, mesh, cell, index, own, inBand), masks + voxel);
+                    const std::array neighbours{sides[0].fourAt(z), sides[1].fourAt(z), sides[2].fourAt(z),
+                                                sides[3].fourAt(z), fromBelow,          fromAbove};
+                    quads += storeMasksOfFour(masksInBandOfFour(neighbours, own, inBand), masks + voxel);
                 }
-                for (; voxel != runEnd; ++voxel, ++cell.Z, ++index) {
-                    offsets[voxel] = std::bit_cast<std::uint32_t>(mesh.value(index));
-                    masks[voxel] = maskInSet(grid, cell, index, isInBand);
+                for (; voxel != chunkRunEnd; ++voxel, ++z) {
+                    const float own = values[voxel];
+                    offsets[voxel] = std::bit_cast<std::uint32_t>(own);
+                    const std::array neighbours{sides[0].at(z),
+                                                sides[1].at(z),
+                                                sides[2].at(z),
+                                                sides[3].at(z),
+                                                voxel == runBegin ? empty : values[voxel - 1],
+                                                voxel + 1 == runEnd ? empty : values[voxel + 1]};
+                    masks[voxel] = maskInBand(neighbours, own, inBand);
                     quads += voxelFaceCounts[std::size_t(masks[voxel])];
                 }
             }

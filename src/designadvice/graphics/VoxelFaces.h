@@ -206,44 +206,36 @@ FaceMask coveredFaces(const GridSteps& grid, Trelium::MeshCoord cell, std::uint3
 /// Four consecutive cells of a column are tested at once.
 constexpr std::size_t cellsOfFour = 4;
 
-/// The values of the cells from index `first` on, read as one vector.
-inline Floats4 valuesOfFour(const Trelium::VoxelMesh& mesh, std::uint32_t first)
+/// The four values from `first` on, read as one vector.
+inline Floats4 fourValues(const float* first)
 {
-    // The four indices lie inside the grid, so they follow each other in memory too.
-    if (first > std::numeric_limits<std::uint32_t>::max() - cellsOfFour)
-        __builtin_unreachable();
-    return Floats4{mesh.value(first), mesh.value(first + 1), mesh.value(first + 2), mesh.value(first + 3)};
+    Floats4 four;
+    std::memcpy(&four, first, sizeof four);
+    return four;
 }
 
-/// The masks of the four cells of a column from `cell`, of index `index`, upwards, whose values are `own`, in the set
-/// of those whose values pass `inBand`, in the low byte of each lane: as `coveredFaces` gives them one at a time, where
-/// the value of a cell that lies in no band stands in for a neighbour outside the grid.
+/// The mask of a cell whose value is `own` in the set of those whose values pass `inBand`, from its neighbours'
+/// values, in the order of its faces.
 template <class Test>
-Ints4 masksInBandOfFour(const GridSteps& grid, const Trelium::VoxelMesh& mesh, Trelium::MeshCoord cell,
-                        std::uint32_t index, Floats4 own, const Test& inBand)
+FaceMask maskInBand(const std::array<float, facesPerVoxel>& neighbours, float own, const Test& inBand)
 {
-    const Floats4 outside = Floats4{} + Trelium::VoxelMesh::emptyValue;
-    const auto [x, y, z] = cell;
-    const auto neighbours = [&](bool inside, std::uint32_t from) {
-        return inside ? valuesOfFour(mesh, from) : outside;
-    };
-    // Along z the neighbours are the four cells from one below and from one above, read as vectors, with the cell
-    // beyond the column's end put in where it lies outside the grid.
-    const bool lowZ = z > 0, highZ = z + cellsOfFour < grid.cells[2];
-    const Floats4 fromBelow = valuesOfFour(mesh, index - std::uint32_t(lowZ)),
-                  fromAbove = valuesOfFour(mesh, index + std::uint32_t(highZ));
-    const std::array<Floats4, facesPerVoxel> across{
-        neighbours(x > 0, index - grid.alongX),
-        neighbours(x + 1 < grid.cells[0], index + grid.alongX),
-        neighbours(y > 0, index - grid.alongY),
-        neighbours(y + 1 < grid.cells[1], index + grid.alongY),
-        lowZ ? fromBelow : __builtin_shufflevector(fromBelow, outside, 4, 0, 1, 2),
-        highZ ? fromAbove : __builtin_shufflevector(fromAbove, outside, 1, 2, 3, 4),
-    };
+    if (!inBand(own))
+        return FaceMask::AllCovered;
+    unsigned covered = 0;
+#pragma GCC unroll 6
+    for (int face = 0; face < facesPerVoxel; ++face)
+        covered |= unsigned(inBand(neighbours[face])) << face;
+    return FaceMask(covered);
+}
+
+/// The same for four cells at once, a lane each: their masks in the low byte of each lane.
+template <class Test>
+Ints4 masksInBandOfFour(const std::array<Floats4, facesPerVoxel>& neighbours, Floats4 own, const Test& inBand)
+{
     Ints4 covered{};
 #pragma GCC unroll 6
     for (int face = 0; face < facesPerVoxel; ++face)
-        covered |= inBand(across[face]) & (1 << face);
+        covered |= inBand(neighbours[face]) & (1 << face);
     const Ints4 member = inBand(own);
     return (covered & member) | (~member & int(FaceMask::AllCovered));
 }

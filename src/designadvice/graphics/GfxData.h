@@ -6,6 +6,7 @@
 #include <WbGe/Geometry.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace Za {
@@ -28,12 +29,15 @@ struct CellRun {
     std::uint32_t listed;
 };
 
-/// For a run, the first run of each neighbouring column, across -x, +x, -y and +y, that ends above the run's lowest
-/// cell, or `noRun` where that column has none.
+/// The columns beside a column of cells: across -x, +x, -y and +y.
+constexpr std::size_t columnsBeside = 4;
+
+/// For a run, the first run of each column beside it that reaches above the run's lowest cell, or `noRun` where that
+/// column has none.
 struct RunSides {
     static constexpr std::uint32_t noRun = ~std::uint32_t(0);
 
-    std::array<std::uint32_t, 4> firstRuns;
+    std::array<std::uint32_t, columnsBeside> firstRuns;
 };
 
 /// The filled cells of a mesh, listed once for all its cappings.
@@ -48,7 +52,7 @@ struct FilledCells {
     /// reads an entry for each run instead of the list: a run is as tall as the solid is along the column, as a
     /// standing wall or rib is from floor to top.
     ScratchList<CellRun> runs;
-    /// For each run, where its neighbours across x and y are listed.
+    /// For each run, the runs beside it, where a capping finds the values of its cells' neighbours across x and y.
     ScratchList<RunSides> sides;
     /// For each block of consecutive cells, the range of their values, so that a capping can pass over a block that
     /// lies wholly outside its band without reading it.

@@ -6,6 +6,7 @@
 #include <limits>
 #include <ranges>
 #include <tuple>
+#include <utility>
 
 namespace Za {
 
@@ -146,30 +147,49 @@ std::uint32_t runTop(const FilledCells& filled, std::size_t run)
     return filled.runs[run].cell.Z + (filled.runs[run + 1].listed - filled.runs[run].listed);
 }
 
-/// For each run, the first run of each neighbouring column that ends above the run's lowest cell.
+/// For each run, the first run of each column beside it that reaches above the run's lowest cell.
 void findRunSides(const VoxelMesh& mesh, FilledCells& filled)
 {
     const std::size_t runCount = filled.runs.size() - 1;
+    // Whether the run `candidate` comes before the cells of the column of `from` from its height up: in an earlier
+    // column, or in that one below them. The runs lie in the order of their columns, and those of a column in the
+    // order of their heights, so those that do are the first ones, and the more of them the later `from` lies.
+    const auto endsBefore = [&filled](std::size_t candidate, MeshCoord from) {
+        const MeshCoord cell = filled.runs[candidate].cell;
+        return std::tie(cell.X, cell.Y) < std::tie(from.X, from.Y) ||
+               (cell.X == from.X && cell.Y == from.Y && runTop(filled, candidate) <= from.Z);
+    };
     filled.sides.resizeForOverwrite(runCount);
-    forEachIndex(runCount, 1, [&](std::size_t run) {
-        const MeshCoord lowest = filled.runs[run].cell;
-        // The runs lie in the order of their columns, and those of a column in the order of their heights.
-        const auto firstRunOf = [&](bool inside, std::uint32_t x, std::uint32_t y) {
-            if (!inside)
-                return RunSides::noRun;
-            const auto endsBelow = [&](std::size_t candidate) {
-                const MeshCoord cell = filled.runs[candidate].cell;
-                return std::tie(cell.X, cell.Y) < std::tie(x, y) ||
-                       (cell.X == x && cell.Y == y && runTop(filled, candidate) <= lowest.Z);
-            };
-            const std::size_t first =
-                *std::ranges::partition_point(std::views::iota(std::size_t(0), runCount), endsBelow);
-            const bool inColumn = first != runCount && filled.runs[first].cell.X == x && filled.runs[first].cell.Y == y;
-            return inColumn ? std::uint32_t(first) : RunSides::noRun;
-        };
-        const auto [x, y, z] = lowest;
-        filled.sides[run].firstRuns = {firstRunOf(x > 0, x - 1, y), firstRunOf(x + 1 < mesh.cellsX(), x + 1, y),
-                                       firstRunOf(y > 0, x, y - 1), firstRunOf(y + 1 < mesh.cellsY(), x, y + 1)};
+    constexpr std::size_t runsPerTask = 1 << 10;
+    tbb::parallel_for(IndexRange(0, runCount, runsPerTask), [&](const IndexRange& range) {
+        // A task finds the first of each side by halving the list, and moves on from there for the runs after it.
+        std::array<std::size_t, columnsBeside> firsts{};
+        std::array<bool, columnsBeside> found{};
+        for (std::size_t run = range.begin(); run != range.end(); ++run) {
+            const auto [x, y, z] = filled.runs[run].cell;
+            const std::array<bool, columnsBeside> inside{x > 0, x + 1 < mesh.cellsX(), y > 0, y + 1 < mesh.cellsY()};
+            const std::array<MeshCoord, columnsBeside> beside{
+                {{x - 1, y, z}, {x + 1, y, z}, {x, y - 1, z}, {x, y + 1, z}}};
+            for (std::size_t side = 0; side < columnsBeside; ++side) {
+                RunSides& sides = filled.sides[run];
+                if (!inside[side]) {
+                    sides.firstRuns[side] = RunSides::noRun;
+                    continue;
+                }
+                const auto before = [&](std::size_t candidate) { return endsBefore(candidate, beside[side]); };
+                std::size_t& first = firsts[side];
+                if (!found[side]) {
+                    first = *std::ranges::partition_point(std::views::iota(std::size_t(0), runCount), before);
+                    found[side] = true;
+                }
+                while (first != runCount && before(first))
+                    ++first;
+                const MeshCoord firstCell = filled.runs[first].cell;
+                const bool inColumn =
+                    first != runCount && firstCell.X == beside[side].X && firstCell.Y == beside[side].Y;
+                sides.firstRuns[side] = inColumn ? std::uint32_t(first) : RunSides::noRun;
+            }
+        }
     });
 }
 
@@ -186,7 +206,7 @@ public:
     float at(std::uint32_t z)
     {
         reach(z);
-        return low <= z && z < high ? filled->values[listedAtZero + z] : VoxelMesh::emptyValue;
+        return low <= z && z < high ? filled->values[lowestListed + (z - low)] : VoxelMesh::emptyValue;
     }
 
     /// At the four heights from `z` up.
@@ -194,10 +214,14 @@ public:
     {
         reach(z);
         if (low <= z && z + cellsOfFour <= high)
-            return fourValues(filled->values.data() + listedAtZero + z);
+            return fourValues(filled->values.data() + lowestListed + (z - low));
+        Floats4 four = Floats4{} + VoxelMesh::emptyValue;
         if (z + cellsOfFour <= low)
-            return Floats4{} + VoxelMesh::emptyValue;
-        return Floats4{at(z), at(z + 1), at(z + 2), at(z + 3)};
+            return four;
+        // A run starts or ends among them: they are asked one at a time, upwards.
+        for (std::size_t lane = 0; lane < cellsOfFour; ++lane)
+            four[lane] = at(z + std::uint32_t(lane));
+        return four;
     }
 
 private:
@@ -220,19 +244,42 @@ private:
 
     void enterRun()
     {
-        const CellRun& current = filled->runs[run];
-        low = current.cell.Z;
+        low = filled->runs[run].cell.Z;
         high = runTop(*filled, run);
-        listedAtZero = current.listed - std::size_t(low); // wraps around where the run is listed below its height
+        lowestListed = filled->runs[run].listed;
     }
 
     const FilledCells* filled;
     std::size_t run;
-    /// Where the run lies, and where a cell at height 0 would be listed.
+    /// The heights of the run's cells, from `low` to below `high`, and where its lowest is listed.
     std::uint32_t low = std::numeric_limits<std::uint32_t>::max();
     std::uint32_t high = std::numeric_limits<std::uint32_t>::max();
-    std::size_t listedAtZero = 0;
+    std::size_t lowestListed = 0;
 };
+
+/// The columns beside the run `run`, each from the first of its runs that reaches above the run's lowest cell.
+std::array<NeighbourColumn, columnsBeside> columnsBesideRun(const FilledCells& filled, std::size_t run)
+{
+    const auto& firstRuns = filled.sides[run].firstRuns;
+    return [&]<std::size_t... side>(std::index_sequence<side...>)
+    {
+        return std::array{NeighbourColumn(filled, firstRuns[side])...};
+    }
+    (std::make_index_sequence<columnsBeside>());
+}
+
+/// The values of a cell's neighbours, or of four cells' at once, in the order of their faces: those across x and y,
+/// which `valuesBeside` reads from each of `beside`, then `below` and `above`.
+template <class Values, class ValuesBeside>
+std::array<Values, facesPerVoxel> neighbourValues(std::array<NeighbourColumn, columnsBeside>& beside,
+                                                  const ValuesBeside& valuesBeside, Values below, Values above)
+{
+    return [&]<std::size_t... side>(std::index_sequence<side...>)
+    {
+        return std::array{valuesBeside(beside[side])..., below, above};
+    }
+    (std::make_index_sequence<columnsBeside>());
+}
 
 /// The listed cell `listed`, of the run `run`.
 MeshCoord listedCell(const FilledCells& filled, std::size_t run, std::size_t listed)
@@ -308,10 +355,7 @@ void extractCappingSurfaceGfxData(const VoxelMesh& mesh, Band band, FilledCells&
                 const std::size_t runBegin = filled.runs[run].listed, runEnd = filled.runs[run + 1].listed,
                                   chunkRunEnd = std::min(end, runEnd);
                 auto z = std::uint32_t(filled.runs[run].cell.Z + (voxel - runBegin));
-                const auto& firstRuns = filled.sides[run].firstRuns;
-                std::array<NeighbourColumn, 4> sides{
-                    NeighbourColumn(filled, firstRuns[0]), NeighbourColumn(filled, firstRuns[1]),
-                    NeighbourColumn(filled, firstRuns[2]), NeighbourColumn(filled, firstRuns[3])};
+                std::array beside = columnsBesideRun(filled, run);
                 for (; chunkRunEnd - voxel >= cellsOfFour; voxel += cellsOfFour, z += cellsOfFour) {
                     const Floats4 own = fourValues(values + voxel);
                     // Below the run's lowest cell and above its highest the cells are empty.
@@ -322,19 +366,16 @@ void extractCappingSurfaceGfxData(const VoxelMesh& mesh, Band band, FilledCells&
                                                   : fourValues(values + voxel + 1);
                     for (std::size_t lane = 0; lane < cellsOfFour; ++lane)
                         offsets[voxel + lane] = std::bit_cast<std::uint32_t>(own[lane]);
-                    const std::array neighbours{sides[0].fourAt(z), sides[1].fourAt(z), sides[2].fourAt(z),
-                                                sides[3].fourAt(z), fromBelow,          fromAbove};
+                    const auto neighbours = neighbourValues(
+                        beside, [z](NeighbourColumn& column) { return column.fourAt(z); }, fromBelow, fromAbove);
                     quads += storeMasksOfFour(masksInBandOfFour(neighbours, own, inBand), masks + voxel);
                 }
                 for (; voxel != chunkRunEnd; ++voxel, ++z) {
                     const float own = values[voxel];
                     offsets[voxel] = std::bit_cast<std::uint32_t>(own);
-                    const std::array neighbours{sides[0].at(z),
-                                                sides[1].at(z),
-                                                sides[2].at(z),
-                                                sides[3].at(z),
-                                                voxel == runBegin ? empty : values[voxel - 1],
-                                                voxel + 1 == runEnd ? empty : values[voxel + 1]};
+                    const auto neighbours = neighbourValues(
+                        beside, [z](NeighbourColumn& column) { return column.at(z); },
+                        voxel == runBegin ? empty : values[voxel - 1], voxel + 1 == runEnd ? empty : values[voxel + 1]);
                     masks[voxel] = maskInBand(neighbours, own, inBand);
                     quads += voxelFaceCounts[std::size_t(masks[voxel])];
                 }

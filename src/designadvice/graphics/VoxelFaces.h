@@ -9,7 +9,6 @@
 #include <array>
 #include <bit>
 #include <cstring>
-#include <limits>
 
 /// A set of voxels is drawn as those of their faces that no other voxel of the set covers. One parallel pass finds each
 /// voxel's mask and counts the quads of each chunk of voxels, a prefix sum over the chunks gives each chunk its first
@@ -215,7 +214,8 @@ inline Floats4 fourValues(const float* first)
 }
 
 /// The mask of a cell whose value is `own` in the set of those whose values pass `inBand`, from its neighbours'
-/// values, in the order of its faces.
+/// values, in the order of its faces. A neighbour that is empty or lies outside the grid is given a value in no band,
+/// as an empty cell's `VoxelMesh::emptyValue` is.
 template <class Test>
 FaceMask maskInBand(const std::array<float, facesPerVoxel>& neighbours, float own, const Test& inBand)
 {

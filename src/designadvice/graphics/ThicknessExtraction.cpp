@@ -336,7 +336,7 @@ void extractCappingSurfaceGfxData(const VoxelMesh& mesh, Band band, FilledCells&
     }
 
     withBandTest(band.lower, band.upper, [&](const auto& inBand) {
-        // A cell's thickness is kept in its offset for the second pass, which would otherwise wait on the grid for it.
+        // A cell's thickness is kept in its offset for the second pass, which reads the offset's line anyway.
         // Its neighbours are tested by their listed values; an empty cell, which is not listed, lies in no band.
         const auto maskChunk = [&filled, &data, inBand](std::size_t begin, std::size_t end) {
             FaceMask* const masks = data.masks.data();

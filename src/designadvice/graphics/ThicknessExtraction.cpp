@@ -170,8 +170,8 @@ void findRunSides(const VoxelMesh& mesh, FilledCells& filled)
             const std::array<bool, columnsBeside> inside{x > 0, x + 1 < mesh.cellsX(), y > 0, y + 1 < mesh.cellsY()};
             const std::array<MeshCoord, columnsBeside> beside{
                 {{x - 1, y, z}, {x + 1, y, z}, {x, y - 1, z}, {x, y + 1, z}}};
+            RunSides& sides = filled.sides[run];
             for (std::size_t side = 0; side < columnsBeside; ++side) {
-                RunSides& sides = filled.sides[run];
                 if (!inside[side]) {
                     sides.firstRuns[side] = RunSides::noRun;
                     continue;

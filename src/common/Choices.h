@@ -43,6 +43,17 @@ Zu::Info* itemOf(const Choices<Code, size>& choices, Code code)
     return match == choices.end() ? nullptr : match->info();
 }
 
+/// Selects the code's item. A code that is not in the table, as a stored feature of another version may hold, leaves
+/// the drop-down as it is; answers whether it was known.
+template <class Code, std::size_t size>
+bool selectKnownItem(Zu::DropDownValueCommandInput* input, const Choices<Code, size>& choices, Code code)
+{
+    Zu::Info* item = itemOf(choices, code);
+    if (item)
+        input->selectedItem(item);
+    return item != nullptr;
+}
+
 /// A drop-down that shows its items as a row of icons, and is stored with presets.
 template <class Code, std::size_t size>
 Zu::DropDownValueCommandInput* makeChoiceInput(Zu::CommandInputSet* inputs, Zu::InputId id, Zu::Info* info,

@@ -188,12 +188,14 @@ TEST_F(SnapFitEdit, CodesOfAnotherVersionAndMissingDimensionsOpenAsTheStoredFeat
          [](DcSnapFitFeature& stored) { stored.settings.choices.typeCode = SnapFitTypeCode(7); },
          [&] {
              EXPECT_EQ(dialog.choice(type), parallelHook);
+             EXPECT_EQ(feature("SnapFit1")["settings"]["type"], "unknown (7)");
              EXPECT_THAT(dialog.selected(hookBody), ElementsAre("Base/Body"));
          }},
         {"a rotation type that no version has stays uniform", independentAngles,
          [](DcSnapFitFeature& stored) { stored.settings.choices.rotationTypeCode = SnapFitRotationCode(9); },
          [&] {
              EXPECT_EQ(dialog.choice(rotationType), uniform);
+             EXPECT_EQ(feature("SnapFit1")["settings"]["rotation"], "unknown (9)");
              EXPECT_THAT(angleKeys(), IsEmpty());
          }},
         {"a uniform rotation takes none of the angles per point", independentAngles,

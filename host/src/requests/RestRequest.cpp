@@ -33,7 +33,8 @@ Hxl::Polygon placed(const Hxl::Face& face, const WbGeMatrix3d& transform)
 
 std::wstring directionName(RestDirection direction)
 {
-    return std::array{L"inside", L"outside", L"symmetric"}.at(std::size_t(direction));
+    constexpr std::array names{L"inside", L"outside", L"symmetric"};
+    return StandIn::codeName(names, static_cast<long long>(direction));
 }
 
 } // namespace

@@ -26,12 +26,12 @@ DcFeature::Description DcSnapFitFeature::describe() const
     constexpr std::array rotations{L"uniform", L"independent", L"aligned"};
     const auto onOrOff = [](bool on) { return on ? L"on" : L"off"; };
     const SnapFitChoices& chosen = choices();
-    return {{"type", types.at(std::size_t(chosen.typeCode))},
+    return {{"type", StandIn::codeName(types, static_cast<long long>(chosen.typeCode))},
             {"side", isSide1Part() ? L"1" : L"2"},
             {"points", StandIn::pathNames(settings.origins)},
             {"body", StandIn::pathNames(settings.targets)},
             {"flip", onOrOff(chosen.flipped)},
-            {"rotation", rotations.at(std::size_t(chosen.rotationTypeCode))},
+            {"rotation", StandIn::codeName(rotations, static_cast<long long>(chosen.rotationTypeCode))},
             {"alignment", StandIn::pathName(settings.alignment)},
             {"alignmentFlip", onOrOff(settings.alignment.sense == ET::DRVector::Sense::Reversed)},
             {"extent", chosen.extentCode == SnapFitExtentCode::Distance ? L"distance" : L"to next"},

@@ -83,8 +83,9 @@ void BossCommand::restoreSide(BossSide side, const DcBossFeature& boss)
 
     inputOf(layout.holeType)->selectedItem(itemOf(layout.holes, types.hole));
     inputOf(layout.stepType)->selectedItem(itemOf(layout.steps, types.step));
-    if (side == BossSide::Two)
-        side2DepthTypeInput->selectedItem(itemOf(side2Depths, types.depth));
+    // An unknown depth leaves the drop-down as it is, and, read as through the body, restores no depth.
+    if (const std::optional<BossDepth> depth = depthOf(boss.choices().depthType); depth && side == BossSide::Two)
+        side2DepthTypeInput->selectedItem(itemOf(side2Depths, *depth));
     std::ranges::for_each(layout.dimensions(), restore);
 
     if (const std::optional<int> ribCount = boss.ribCount()) {

@@ -48,16 +48,16 @@ void LipCommand::onPostDcFeatureEditInitialize()
     const StoredPair pair = pairOf(*edited);
     selectKnownItem(guideTypeInput, lipGuideTypes, edited->guideKind());
 
-    if (const DcLipFeature* primary = pair.side1()) {
-        const Side side1 = readSideForEditing(*primary);
+    // Without a lip or a groove in the group there is no side 1: its path, and a guide face, are reported missing.
+    const DcLipFeature* primary = pair.side1();
+    const Side side1 = primary ? readSideForEditing(*primary) : Side();
+    if (primary) {
         adoptOwnerOf(*primary);
         targetBody = side1.body;
-        setPathSelections(side1.paths);
-        if (guideType == LipGuideKind::GuideFaces || !side1.guideSurfaces.empty())
-            setGuideFaceSelections(side1.guideSurfaces);
-    } else {
-        setPathSelections({});
     }
+    setPathSelections(side1.paths);
+    if (guideType == LipGuideKind::GuideFaces || !side1.guideSurfaces.empty())
+        setGuideFaceSelections(side1.guideSurfaces);
     if (guideType == LipGuideKind::PullDirection)
         setPullDirectionSelections(edited->pullDirectionRef());
 

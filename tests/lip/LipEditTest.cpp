@@ -88,12 +88,18 @@ TEST_F(Lip, KindsOfAnotherVersionAndMissingDimensionsOpenAsTheStoredFeatureAllow
          },
          "Lip1", [](DcLipFeature& lip) { lip.settings.grooveShoulderKind = GrooveShoulderKind(3); },
          [&] { EXPECT_EQ(dialog.choice("LipGrooveShoulderInfo"), "LipGrooveShoulderIncludeInfo"); }},
-        {"a lone side of another kind is neither lip nor groove", [&] { startLip(); }, "Lip1",
-         [](DcLipFeature& lip) { lip.settings.sideKind = LipSideKind(2); },
+        {"a lone side of another kind is neither lip nor groove",
+         [&] {
+             startOnRim();
+             useFaceGuide();
+             user.select("infoLipGuide", "Base/Body/Rim");
+         },
+         "Lip1", [](DcLipFeature& lip) { lip.settings.sideKind = LipSideKind(2); },
          [&] {
              EXPECT_EQ(type(), "Lip");
              EXPECT_THAT(dialog.selected("infoLipPath"), IsEmpty());
              EXPECT_EQ(dialog.find("infoLipPath").errorMessage(), L"Missing Path");
+             EXPECT_EQ(dialog.find("infoLipGuide").errorMessage(), L"Missing Guide Face");
          }},
         {"a pair's side of another kind is left out", [&] { startPair(); }, "Lip2",
          [](DcLipFeature& groove) { groove.settings.sideKind = LipSideKind(2); },

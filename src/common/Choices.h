@@ -44,14 +44,12 @@ Zu::Info* itemOf(const Choices<Code, size>& choices, Code code)
 }
 
 /// Selects the code's item. A code that is not in the table, as a stored feature of another version may hold, leaves
-/// the drop-down as it is; answers whether it was known.
+/// the drop-down as it is.
 template <class Code, std::size_t size>
-bool selectKnownItem(Zu::DropDownValueCommandInput* input, const Choices<Code, size>& choices, Code code)
+void selectKnownItem(Zu::DropDownValueCommandInput* input, const Choices<Code, size>& choices, Code code)
 {
-    Zu::Info* item = itemOf(choices, code);
-    if (item)
+    if (Zu::Info* item = itemOf(choices, code))
         input->selectedItem(item);
-    return item != nullptr;
 }
 
 /// A drop-down that shows its items as a row of icons, and is stored with presets.

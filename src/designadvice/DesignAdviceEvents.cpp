@@ -144,7 +144,7 @@ bool DesignAdviceCmd::showAlertDetailsTab(const DesignAdviceAlertsCmdInput* aler
     const Check* check = checkOfAlerts(alertsInput->key());
     if (!check)
         return false;
-    Zu::TabCommandInput* tab = std::ranges::find(checkInputs, check, &CheckInputs::check)->tab;
+    Zu::TabCommandInput* tab = std::ranges::find(checkInputs, check, &CheckInputs::check)->tab; // each check has inputs
     mainTabBar->currentTab(tab);
     return mainTabBar->currentTab() == tab;
 }

@@ -60,7 +60,6 @@ TEST_F(BossEdit, ARoundTripChangesNothing)
         enter(choices);
         typeEverywhere();
         user.set("infoBoss2R", "{Boss Diameter(D1)} / 20");
-        manageEachRib("1");
         manageEachRib("2");
         enter({{"infoRibs1Quantity", "3"},
                {"infoRibs2Quantity", "5"},
@@ -192,6 +191,8 @@ TEST_F(BossEdit, CodesOfAnotherVersionAndMissingValuesOpenAsTheStoredBossAllows)
          [&] {
              EXPECT_EQ(dialog.choice("infoBoss1Hole"), "infoBoss1HoleCommon");
              EXPECT_EQ(dialog.choice("infoBoss1Step"), "infoBoss1StepNone");
+             EXPECT_EQ(feature("Boss1")["settings"]["hole"], "unknown (9)");
+             EXPECT_EQ(feature("Boss1")["settings"]["step"], "unknown (-1)");
          }},
         {"a depth that no version has leaves the dialog's and restores no depth",
          [&] { boss("Boss2").depthType = BossDepthType(9); },
@@ -232,6 +233,7 @@ TEST_F(BossEdit, CodesOfAnotherVersionAndMissingValuesOpenAsTheStoredBossAllows)
         start();
         enter({{"infoBoss2Depth", "infoBoss2DepthFromTop"}, {"infoBoss2G", "4 mm"}, {"infoBoss1D", "9 mm"}});
         enter({{"infoTabBar", "infoRibsTab"}, {"infoRibsSide1", "true"}, {"infoRibs1Shape", "infoRibs1ShapeRound"}});
+        manageEachRib("1");
         user.commit();
         each.damage();
         user.edit("Boss1");

@@ -60,6 +60,7 @@ TEST_F(BossEdit, ARoundTripChangesNothing)
         enter(choices);
         typeEverywhere();
         user.set("infoBoss2R", "{Boss Diameter(D1)} / 20");
+        manageEachRib("1");
         manageEachRib("2");
         enter({{"infoRibs1Quantity", "3"},
                {"infoRibs2Quantity", "5"},
@@ -204,6 +205,11 @@ TEST_F(BossEdit, CodesOfAnotherVersionAndMissingValuesOpenAsTheStoredBossAllows)
          [&] {
              EXPECT_TRUE(dialog.ticked("infoRibsSide1"));
              EXPECT_EQ(dialog.choice("infoRibs1Shape"), "infoRibs1ShapeSquare");
+         }},
+        {"a side code that no version has is told by the direction", [&] { boss("Boss1").side = Za::BossSide(5); },
+         [&] {
+             EXPECT_TRUE(dialog.ticked("infoRibs1Extent"));
+             EXPECT_FALSE(dialog.ticked("infoRibs2Extent"));
          }},
         {"a head that the library does not know restores no screw",
          [&] {

@@ -79,6 +79,7 @@ TEST_F(Lip, KindsOfAnotherVersionAndMissingDimensionsOpenAsTheStoredFeatureAllow
          "Lip1", [](DcLipFeature& lip) { lip.settings.guideKind = LipGuideKind(5); },
          [&] {
              EXPECT_EQ(dialog.choice("LipGuideTypeInfo"), "LipGuideTypePullDirectionInfo");
+             EXPECT_EQ(feature("Lip1")["settings"]["guide"], "unknown (5)");
              EXPECT_THAT(dialog.selected("infoLipGuide"), ElementsAre("Base/Body/Rim"));
          }},
         {"a groove shoulder kind that no version has keeps the dialog's",
@@ -87,7 +88,10 @@ TEST_F(Lip, KindsOfAnotherVersionAndMissingDimensionsOpenAsTheStoredFeatureAllow
              setAdvanced("LipGrooveShoulderInfo", "Exclude Groove Shoulder");
          },
          "Lip1", [](DcLipFeature& lip) { lip.settings.grooveShoulderKind = GrooveShoulderKind(3); },
-         [&] { EXPECT_EQ(dialog.choice("LipGrooveShoulderInfo"), "LipGrooveShoulderIncludeInfo"); }},
+         [&] {
+             EXPECT_EQ(dialog.choice("LipGrooveShoulderInfo"), "LipGrooveShoulderIncludeInfo");
+             EXPECT_EQ(feature("Lip1")["settings"]["grooveShoulder"], "unknown (3)");
+         }},
         {"a lone side of another kind is neither lip nor groove",
          [&] {
              startOnRim();
@@ -96,6 +100,7 @@ TEST_F(Lip, KindsOfAnotherVersionAndMissingDimensionsOpenAsTheStoredFeatureAllow
          },
          "Lip1", [](DcLipFeature& lip) { lip.settings.sideKind = LipSideKind(2); },
          [&] {
+             EXPECT_EQ(feature("Lip1")["settings"]["side"], "unknown (2)");
              EXPECT_EQ(type(), "Lip");
              EXPECT_THAT(dialog.selected("infoLipPath"), IsEmpty());
              EXPECT_EQ(dialog.find("infoLipPath").errorMessage(), L"Missing Path");

@@ -210,6 +210,7 @@ TEST_F(SnapFitEdit, CodesOfAnotherVersionAndMissingDimensionsOpenAsTheStoredFeat
          [&] {
              EXPECT_EQ(dialog.choice(extentType), "SnapFitBottomExtentOptionDistanceInfo");
              EXPECT_NEAR(dialog.value(depth), 7 * mm, 1e-9);
+             EXPECT_EQ(feature("SnapFit1")["settings"]["extent"], "unknown (2)");
          }},
         {"to next leaves the depth to the dialog", [&] { user.set(depth, "7 mm"); },
          [](DcSnapFitFeature& stored) { stored.settings.choices.extentCode = SnapFitExtentCode::ToNext; },

@@ -202,6 +202,7 @@ TEST_F(Rest, CodesOfAnotherVersionAndMissingDimensionsOpenAsTheStoredRestAllows)
         {"a side 2 extent that no version has runs through all",
          [](RestChoices& stored) { stored.side2Extent = RestExtent(7); },
          [&] {
+             EXPECT_EQ(feature("Rest1")["settings"]["side2Extent"], "unknown (7)");
              user.edit("Rest1");
              EXPECT_EQ(dialog.choice("infoRestExtentType2"), "infoRestThroughAllExtentType2");
              EXPECT_FALSE(dialog.visible("infoRestSide2ToObjectSelect"));

@@ -63,6 +63,11 @@ TEST_F(Lip, KindsOfAnotherVersionAndMissingDimensionsOpenAsTheStoredFeatureAllow
 {
     using namespace Za::DesignCapture;
     const auto stored = [&](const std::string& name) { return Zs::query<DcLipFeature>(user.path(name).leaf()); };
+    const auto faceGuidedLip = [&] {
+        startOnRim();
+        useFaceGuide();
+        user.select("infoLipGuide", "Base/Body/Rim");
+    };
     const struct {
         const char* what;
         std::function<void()> enter;
@@ -70,13 +75,8 @@ TEST_F(Lip, KindsOfAnotherVersionAndMissingDimensionsOpenAsTheStoredFeatureAllow
         std::function<void(DcLipFeature&)> damage;
         std::function<void()> expect;
     } cases[] = {
-        {"a guide kind that no version has keeps the dialog's",
-         [&] {
-             startOnRim();
-             useFaceGuide();
-             user.select("infoLipGuide", "Base/Body/Rim");
-         },
-         "Lip1", [](DcLipFeature& lip) { lip.settings.guideKind = LipGuideKind(5); },
+        {"a guide kind that no version has keeps the dialog's", faceGuidedLip, "Lip1",
+         [](DcLipFeature& lip) { lip.settings.guideKind = LipGuideKind(5); },
          [&] {
              EXPECT_EQ(dialog.choice("LipGuideTypeInfo"), "LipGuideTypePullDirectionInfo");
              EXPECT_EQ(feature("Lip1")["settings"]["guide"], "unknown (5)");
@@ -92,13 +92,8 @@ TEST_F(Lip, KindsOfAnotherVersionAndMissingDimensionsOpenAsTheStoredFeatureAllow
              EXPECT_EQ(dialog.choice("LipGrooveShoulderInfo"), "LipGrooveShoulderIncludeInfo");
              EXPECT_EQ(feature("Lip1")["settings"]["grooveShoulder"], "unknown (3)");
          }},
-        {"a lone side of another kind is neither lip nor groove",
-         [&] {
-             startOnRim();
-             useFaceGuide();
-             user.select("infoLipGuide", "Base/Body/Rim");
-         },
-         "Lip1", [](DcLipFeature& lip) { lip.settings.sideKind = LipSideKind(2); },
+        {"a lone side of another kind is neither lip nor groove", faceGuidedLip, "Lip1",
+         [](DcLipFeature& lip) { lip.settings.sideKind = LipSideKind(2); },
          [&] {
              EXPECT_EQ(feature("Lip1")["settings"]["side"], "unknown (2)");
              EXPECT_EQ(type(), "Lip");

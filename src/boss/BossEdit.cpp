@@ -19,6 +19,12 @@ std::vector<Zs::ObjectPath> pointPathsOf(const DcBossFeature& boss)
     return paths;
 }
 
+/// Told by the direction alone, so that a side code of another version still reads as one of the two.
+BossSide sideOf(const DcBossFeature& boss)
+{
+    return boss.directionOpposite() ? BossSide::Two : BossSide::One;
+}
+
 } // namespace
 
 void BossCommand::onPreDcFeatureEditInitialize()
@@ -54,7 +60,7 @@ void BossCommand::restoreSides(const std::vector<DcBossFeature*>& bosses)
     PerSide<const DcBossFeature*> stored;
     for (const DcBossFeature* boss : bosses) {
         std::ranges::copy(boss->getTargetBodies(), std::back_inserter(targetBodies));
-        const BossSide side = boss->directionOpposite() ? BossSide::Two : BossSide::One;
+        const BossSide side = sideOf(*boss);
         if (!stored[side])
             stored[side] = boss;
         if (stored.side1 && stored.side2)
@@ -83,8 +89,9 @@ void BossCommand::restoreSide(BossSide side, const DcBossFeature& boss)
 
     inputOf(layout.holeType)->selectedItem(itemOf(layout.holes, types.hole));
     inputOf(layout.stepType)->selectedItem(itemOf(layout.steps, types.step));
-    if (side == BossSide::Two)
-        side2DepthTypeInput->selectedItem(itemOf(side2Depths, types.depth));
+    // An unknown depth leaves the drop-down as it is, and, read as through the body, restores no depth.
+    if (const std::optional<BossDepth> depth = depthOf(boss.choices().depthType); depth && side == BossSide::Two)
+        side2DepthTypeInput->selectedItem(itemOf(side2Depths, *depth));
     std::ranges::for_each(layout.dimensions(), restore);
 
     if (const std::optional<int> ribCount = boss.ribCount()) {
@@ -99,7 +106,7 @@ void BossCommand::restoreRibStates(const std::vector<DcBossFeature*>& bosses)
     DesignCapture::RibStates states;
     PerSide<bool> hasStates;
     for (const DcBossFeature* boss : bosses) {
-        const BossSide side = boss->choices().side;
+        const BossSide side = sideOf(*boss);
         for (const auto& [point, props] : boss->multipleDROrigins()) {
             if (props.ribStates.empty())
                 continue;

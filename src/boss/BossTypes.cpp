@@ -44,6 +44,12 @@ SideTypes readTypes(const BossChoices& choices)
             choices.ribType == BossRibType::Round ? RibShape::Round : RibShape::Square};
 }
 
+std::optional<BossDepth> depthOf(BossDepthType stored)
+{
+    const auto match = std::ranges::find(depths, stored, &std::pair<BossDepth, BossDepthType>::second);
+    return match == depths.end() ? std::nullopt : std::optional(match->first);
+}
+
 std::vector<BossHole> side1HoleTypes(bool takesScrew, bool countersunkHead)
 {
     if (!takesScrew)

@@ -24,6 +24,8 @@ struct SideTypes {
 /// In the request's numbering. An unknown type is the plainest one.
 void writeTypes(const SideTypes& types, bool hasRibs, DesignCapture::BossChoices& choices);
 SideTypes readTypes(const DesignCapture::BossChoices& choices);
+/// Nothing for a depth type that the request does not know, as a stored feature of another version may hold.
+std::optional<BossDepth> depthOf(DesignCapture::BossDepthType stored);
 
 /// The holes that side 1 offers, in the order shown. While it takes a screw, they suit the screw's head.
 std::vector<BossHole> side1HoleTypes(bool takesScrew, bool countersunkHead);

@@ -43,6 +43,15 @@ Zu::Info* itemOf(const Choices<Code, size>& choices, Code code)
     return match == choices.end() ? nullptr : match->info();
 }
 
+/// Selects the code's item. A code that is not in the table, as a stored feature of another version may hold, leaves
+/// the drop-down as it is.
+template <class Code, std::size_t size>
+void selectKnownItem(Zu::DropDownValueCommandInput* input, const Choices<Code, size>& choices, Code code)
+{
+    if (Zu::Info* item = itemOf(choices, code))
+        input->selectedItem(item);
+}
+
 /// A drop-down that shows its items as a row of icons, and is stored with presets.
 template <class Code, std::size_t size>
 Zu::DropDownValueCommandInput* makeChoiceInput(Zu::CommandInputSet* inputs, Zu::InputId id, Zu::Info* info,

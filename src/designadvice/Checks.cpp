@@ -103,4 +103,11 @@ const std::array<ProblemKind, 6> problemKinds{{
      .recommendation = knifeEdgeRecommendation},
 }};
 
+const Check* checkOfAlerts(std::wstring_view alertsKey)
+{
+    const auto match =
+        std::ranges::find_if(checks, [&](const Check& check) { return check.alerts.info()->key() == alertsKey; });
+    return match == checks.end() ? nullptr : &*match;
+}
+
 } // namespace Za

@@ -67,6 +67,9 @@ struct ProblemKind {
 extern const std::array<Check, 4> checks;
 extern const std::array<ProblemKind, 6> problemKinds;
 
+/// The check whose alerts input has that Info key; null for any other key.
+const Check* checkOfAlerts(std::wstring_view alertsKey);
+
 inline const Check& thicknessCheck = checks[0];
 inline const Check& undercutCheck = checks[1];
 inline const Check& draftCheck = checks[2];

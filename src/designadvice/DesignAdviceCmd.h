@@ -36,7 +36,8 @@ class DesignAdviceCmd : public Zu::DesignAdvicePanel,
 
     /// Null while no problems are drawn.
     DAProblems* shownProblems() const { return problems.get(); }
-    void showAlertDetailsTab(const DesignAdviceAlertsCmdInput* alertsInput);
+    /// Opens the tab of the input's check; false for an input of no check.
+    bool showAlertDetailsTab(const DesignAdviceAlertsCmdInput* alertsInput);
 
     // The work of the panel's tasks.
     void restoreFromDesignAdvice();

@@ -139,9 +139,14 @@ void DesignAdviceCmd::onThicknessDisplayChanged()
     displayCurrentTab();
 }
 
-void DesignAdviceCmd::showAlertDetailsTab(const DesignAdviceAlertsCmdInput* alertsInput)
+bool DesignAdviceCmd::showAlertDetailsTab(const DesignAdviceAlertsCmdInput* alertsInput)
 {
-    mainTabBar->currentTab(std::ranges::find(checkInputs, alertsInput, &CheckInputs::alertsInput)->tab);
+    const Check* check = checkOfAlerts(alertsInput->key());
+    if (!check)
+        return false;
+    Zu::TabCommandInput* tab = std::ranges::find(checkInputs, check, &CheckInputs::check)->tab; // each check has inputs
+    mainTabBar->currentTab(tab);
+    return mainTabBar->currentTab() == tab;
 }
 
 void DesignAdviceCmd::isolateSelectedAlert(Zu::CommandInputBase* button)

@@ -92,25 +92,26 @@ void DesignAdviceCmd::createSetupTable()
     layout->columnWidthRatio("2:3");
     layout->verticalSpacing(4);
 
-    const auto addRow = [&](const PanelInput& label, const Text& text, Zu::CommandInputBase* input) {
+    // Each row's label is made before its value, so that the label is the first input of a key that both carry.
+    const auto addRow = [&](const PanelInput& label, const Text& text, const auto& makeValue) {
         const int row = table->rowCount();
         table->addCommandInput(makeText(inputSet, label, localized(text)), {row, 0});
-        table->addCommandInput(input, {row, 1});
+        table->addCommandInput(makeValue(), {row, 1});
     };
     const PanelInput method{ManufactureMethodId, infoManufactureMethodName};
-    addRow(method, {"ManufactureMethod", "Manufacture"},
-           makeText(inputSet, method, localized({"DAInjectionMolding", "Injection Molding"})));
-
-    bodySelectionInput = makeSelectionInput(inputSet, BodyId, infoBodySelectionValue());
-    addRow({BodyLabelId, infoBodySelectionName}, {"SolidSelection", "Solid Body"}, bodySelectionInput);
-
-    pullDirectionInput = makeSelectionInput(inputSet, PullDirectionId, infoPullDirectionValue());
-    addRow({PullDirectionLabelId, infoPullDirectionName}, {"PullDirection", "Pull Direction"}, pullDirectionInput);
-
-    flipPullDirectionInput = Zu::BoolValueCommandInput::make(inputSet, FlipId, infoFlipDirectionValue());
-    flipPullDirectionInput->disable();
-    addRow({FlipLabelId, infoFlipPullDirectionName}, {"DAFlipPullDirectionInput", "Flip Pull Direction"},
-           flipPullDirectionInput);
+    addRow(method, {"ManufactureMethod", "Manufacture"}, [&] {
+        return makeText(inputSet, method, localized({"DAInjectionMolding", "Injection Molding"}));
+    });
+    addRow({BodyLabelId, infoBodySelectionName}, {"SolidSelection", "Solid Body"},
+           [&] { return bodySelectionInput = makeSelectionInput(inputSet, BodyId, infoBodySelectionValue()); });
+    addRow({PullDirectionLabelId, infoPullDirectionName}, {"PullDirection", "Pull Direction"}, [&] {
+        return pullDirectionInput = makeSelectionInput(inputSet, PullDirectionId, infoPullDirectionValue());
+    });
+    addRow({FlipLabelId, infoFlipPullDirectionName}, {"DAFlipPullDirectionInput", "Flip Pull Direction"}, [&] {
+        flipPullDirectionInput = Zu::BoolValueCommandInput::make(inputSet, FlipId, infoFlipDirectionValue());
+        flipPullDirectionInput->disable();
+        return flipPullDirectionInput;
+    });
 }
 
 void DesignAdviceCmd::createAnalyzeButton()

@@ -23,7 +23,11 @@ StoredPair pairOf(DesignCapture::DcLipFeature& edited)
 {
     StoredPair pair;
     for (const auto* feature : liveFeatureGroup(edited)) {
-        (feature->sideKind() == DesignCapture::LipSideKind::Lip ? pair.lip : pair.groove) = feature;
+        // A side of another kind, as a later version may store, belongs to neither.
+        if (feature->sideKind() == DesignCapture::LipSideKind::Lip)
+            pair.lip = feature;
+        else if (feature->sideKind() == DesignCapture::LipSideKind::Groove)
+            pair.groove = feature;
         if (pair.lip && pair.groove)
             break;
     }
@@ -42,16 +46,18 @@ void LipCommand::onPostDcFeatureEditInitialize()
     if (!edited)
         return;
     const StoredPair pair = pairOf(*edited);
-    guideTypeInput->selectedItem(itemOf(lipGuideTypes, edited->guideKind()));
+    selectKnownItem(guideTypeInput, lipGuideTypes, edited->guideKind());
 
-    if (const DcLipFeature* primary = pair.side1()) {
-        const Side side1 = readSideForEditing(*primary);
+    // Without a lip or a groove in the group there is no side 1: its path, and a guide face, are reported missing.
+    const DcLipFeature* primary = pair.side1();
+    const Side side1 = primary ? readSideForEditing(*primary) : Side();
+    if (primary) {
         adoptOwnerOf(*primary);
         targetBody = side1.body;
-        setPathSelections(side1.paths);
-        if (guideType == LipGuideKind::GuideFaces || !side1.guideSurfaces.empty())
-            setGuideFaceSelections(side1.guideSurfaces);
     }
+    setPathSelections(side1.paths);
+    if (guideType == LipGuideKind::GuideFaces || !side1.guideSurfaces.empty())
+        setGuideFaceSelections(side1.guideSurfaces);
     if (guideType == LipGuideKind::PullDirection)
         setPullDirectionSelections(edited->pullDirectionRef());
 
@@ -75,7 +81,7 @@ void LipCommand::restoreDimensions(const DcLipFeature& feature)
     for (const Dimension* row : inFeatureOrder) {
         setInputFromParameter(this->*row->input, (feature.*row->stored)());
         if (row->input == &LipCommand::shoulderWidthInput)
-            grooveShoulderInput->selectedItem(itemOf(grooveShoulders, feature.grooveShoulderKind()));
+            selectKnownItem(grooveShoulderInput, grooveShoulders, feature.grooveShoulderKind());
     }
 }
 

@@ -28,8 +28,10 @@ void SnapFitCommand::onPostDcFeatureEditInitialize()
         adoptOwnerOf(*edited);
         restoreTypeAndBodies(*edited, sides);
 
-        rotationType = rotationTypeOf(edited->choices().rotationTypeCode);
-        rotationTypeInput->selectedItem(itemOf(rotationChoices, rotationType));
+        if (const std::optional<RotationType> stored = rotationTypeOf(edited->choices().rotationTypeCode)) {
+            rotationType = *stored;
+            rotationTypeInput->selectedItem(itemOf(rotationChoices, rotationType));
+        }
         flipInput->value(edited->choices().flipped); // before the angles, which it would negate
         restorePoints(sides);
         if (rotationType == RotationType::Direction)
@@ -50,12 +52,15 @@ void SnapFitCommand::restoreTypeAndBodies(const Feature& edited, const std::vect
         }
     }
 
-    snapFitType = jointOf(edited.choices().typeCode).type;
-    typeInput->selectedItem(itemOf(typeChoices, snapFitType));
-    Zu::CommandInputGroup* side2 = sideGroup(Side::Two).frame;
-    side2->isGroupSelected(bool(bodies.side2));
-    if (bodies.side2)
-        setAvailable(side2, true);
+    // A type of another version keeps the dialog's, and leaves its side 2 group as it is.
+    if (const Joint* stored = jointOf(edited.choices().typeCode)) {
+        snapFitType = stored->type;
+        typeInput->selectedItem(itemOf(typeChoices, snapFitType));
+        Zu::CommandInputGroup* side2 = sideGroup(Side::Two).frame;
+        side2->isGroupSelected(bool(bodies.side2));
+        if (bodies.side2)
+            setAvailable(side2, true);
+    }
 
     side2GroupSwitchedOff = false;
     for (const Side side : DesignCapture::snapFitSides)
@@ -76,7 +81,8 @@ void SnapFitCommand::restorePoints(const std::vector<Feature*>& sides)
             if (!origin)
                 continue;
             selections.emplace_back(origin);
-            if (i < rotations.size() && rotations[i])
+            // Only an independent rotation reads the points' own angles; the others start from the common one.
+            if (rotationType == RotationType::Independent && i < rotations.size() && rotations[i])
                 originRotationMapping.try_emplace(origin->point(), rotations[i]);
         }
     }
@@ -101,12 +107,15 @@ void SnapFitCommand::restoreAlignment(const ET::DRVector& direction)
 void SnapFitCommand::restoreSettings(const Feature& edited)
 {
     const DesignCapture::SnapFitChoices& stored = edited.choices();
-    const bool byDistance = stored.extentCode == DesignCapture::SnapFitExtentCode::Distance;
+    // Any code but to next is a distance, and only a distance gives the depth its stored value.
+    const bool byDistance = stored.extentCode != DesignCapture::SnapFitExtentCode::ToNext;
     bottomExtentType = byDistance ? BottomExtentType::Distance : BottomExtentType::ToNext;
     extentTypeInput->selectedItem(itemOf(extentChoices, bottomExtentType));
 
-    for (const Dimension& row : allDimensions())
-        setInputFromParameter(valueInput(row.id), edited.dimension(row.field));
+    for (const Dimension& row : allDimensions()) {
+        if (byDistance || row.id != DepthId)
+            setInputFromParameter(valueInput(row.id), edited.dimension(row.field));
+    }
     groups.at(Group::Undercut).frame->isGroupSelected(stored.undercut);
     ribsInput->value(stored.ribs);
     rotationInput->requeryManipulatorPlacementData();

@@ -206,9 +206,10 @@ SnapFitRotationCode rotationCodeOf(RotationType type)
     return std::ranges::find(rotationCodes, type, &RotationCodes::first)->second;
 }
 
-RotationType rotationTypeOf(SnapFitRotationCode code)
+std::optional<RotationType> rotationTypeOf(SnapFitRotationCode code)
 {
-    return std::ranges::find(rotationCodes, code, &RotationCodes::second)->first;
+    const auto match = std::ranges::find(rotationCodes, code, &RotationCodes::second);
+    return match == std::ranges::end(rotationCodes) ? std::nullopt : std::optional(match->first);
 }
 
 bool Joint::uses(Group group) const
@@ -221,9 +222,10 @@ const Joint& jointOf(SnapFitType type)
     return *std::ranges::find(joints, type, &Joint::type);
 }
 
-const Joint& jointOf(SnapFitTypeCode code)
+const Joint* jointOf(SnapFitTypeCode code)
 {
-    return *std::ranges::find(joints, code, &Joint::code);
+    const auto match = std::ranges::find(joints, code, &Joint::code);
+    return match == std::ranges::end(joints) ? nullptr : match;
 }
 
 } // namespace Za::SnapFit

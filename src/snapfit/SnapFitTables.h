@@ -27,7 +27,8 @@ extern const Choices<BottomExtentType, 2> extentChoices;
 extern const Choices<SelectionMode, 2> selectionModeChoices;
 
 DesignCapture::SnapFitRotationCode rotationCodeOf(RotationType type);
-RotationType rotationTypeOf(DesignCapture::SnapFitRotationCode code);
+/// Nothing for a code that is not the request's, as a stored feature may hold.
+std::optional<RotationType> rotationTypeOf(DesignCapture::SnapFitRotationCode code);
 
 // clang-format off
 enum InputId : Zu::InputId {
@@ -114,7 +115,8 @@ struct Joint {
 };
 
 const Joint& jointOf(SnapFitType type);
-const Joint& jointOf(DesignCapture::SnapFitTypeCode code);
+/// Null for a code that is not the request's, as a stored feature may hold.
+const Joint* jointOf(DesignCapture::SnapFitTypeCode code);
 
 constexpr Side opposite(Side side)
 {

@@ -1,5 +1,8 @@
 #include "BossFixture.h"
 
+#include <Za/BoltConnRequest.h>
+#include <Za/BossFeature.h>
+
 namespace {
 
 class BossEdit : public BossFixture {
@@ -164,6 +167,85 @@ TEST_F(BossEdit, AHoleThroughTheBodyLeavesItsDepthsAsTheDialogMadeThem)
     EXPECT_EQ(dialog.choice("infoBoss2Depth"), "infoBoss2DepthThroughBody");
     EXPECT_EQ(dialog.text("infoBoss2J"), "1.2 mm");
     EXPECT_EQ(dialog.text("infoBoss2G"), "3 mm");
+}
+
+TEST_F(BossEdit, CodesOfAnotherVersionAndMissingValuesOpenAsTheStoredBossAllows)
+{
+    using namespace Za::DesignCapture;
+    const auto boss = [&](const char* name) -> BossChoices& {
+        return Zs::query<DcBossFeature>(user.path(name).leaf())->settings.choices;
+    };
+    const auto screw = [&](const std::string& record) {
+        Zs::query<DcBoltConnFeature>(user.path("BoltConn1").leaf())->settings.record = Zs::JSONNode(record);
+    };
+    const std::string known = R"("headType": "Flat", "driveType": "Hex", "threadType": "Machine", "MATERIAL": "Brass")";
+    const struct {
+        const char* what;
+        std::function<void()> damage;
+        std::function<void()> expect;
+    } cases[] = {
+        {"a hole and a step that no version has are the plainest",
+         [&] {
+             boss("Boss1").holeType = BossHoleType(9);
+             boss("Boss1").stepType = BossStepType(-1);
+         },
+         [&] {
+             EXPECT_EQ(dialog.choice("infoBoss1Hole"), "infoBoss1HoleCommon");
+             EXPECT_EQ(dialog.choice("infoBoss1Step"), "infoBoss1StepNone");
+             EXPECT_EQ(feature("Boss1")["settings"]["hole"], "unknown (9)");
+             EXPECT_EQ(feature("Boss1")["settings"]["step"], "unknown (-1)");
+         }},
+        {"a depth that no version has leaves the dialog's and restores no depth",
+         [&] { boss("Boss2").depthType = BossDepthType(9); },
+         [&] {
+             EXPECT_EQ(dialog.choice("infoBoss2Depth"), "infoBoss2DepthFromBottom");
+             EXPECT_EQ(dialog.text("infoBoss2G"), "3 mm");
+         }},
+        {"a rib type that no version has still has ribs", [&] { boss("Boss1").ribType = BossRibType(7); },
+         [&] {
+             EXPECT_TRUE(dialog.ticked("infoRibsSide1"));
+             EXPECT_EQ(dialog.choice("infoRibs1Shape"), "infoRibs1ShapeSquare");
+         }},
+        {"a side code that no version has is told by the direction", [&] { boss("Boss1").side = Za::BossSide(5); },
+         [&] {
+             EXPECT_TRUE(dialog.ticked("infoRibs1Extent"));
+             EXPECT_FALSE(dialog.ticked("infoRibs2Extent"));
+         }},
+        {"a head that the library does not know restores no screw",
+         [&] {
+             screw(R"({"headType": "Domed", "driveType": "Hex", "threadType": "Machine", "NND": "3 mm",
+                         "NLG": "8 mm", "MATERIAL": "Brass", "FINISH": "Black"})");
+         },
+         [&] {
+             EXPECT_EQ(dialog.choice("infoBCHeadType"), "infoBCHeadTypePan");
+             EXPECT_TRUE(dialog.ticked("infoBCBoltCreate"));
+         }},
+        {"a record without its finish restores no screw",
+         [&] { screw("{" + known + R"(, "NND": "3 mm", "NLG": "8 mm"})"); },
+         [&] { EXPECT_EQ(dialog.choice("infoBCHeadType"), "infoBCHeadTypePan"); }},
+        {"a size that does not read keeps the rest",
+         [&] { screw("{" + known + R"(, "NND": "large", "NLG": "8 mm", "FINISH": "Black"})"); },
+         [&] {
+             EXPECT_EQ(dialog.choice("infoBCHeadType"), "infoBCHeadTypeFlat");
+             EXPECT_NE(dialog.text("infoBCMaterial"), "Brass");
+         }},
+        {"dimensions that are not stored keep the values that the dialog was made with",
+         [&] { Zs::query<DcBossFeature>(user.path("Boss1").leaf())->record.data.parameters.clear(); },
+         [&] { EXPECT_EQ(dialog.text("infoBoss1D"), "5 mm"); }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        user.open(enclosure());
+        start();
+        enter({{"infoBoss2Depth", "infoBoss2DepthFromTop"}, {"infoBoss2G", "4 mm"}, {"infoBoss1D", "9 mm"}});
+        enter({{"infoTabBar", "infoRibsTab"}, {"infoRibsSide1", "true"}, {"infoRibs1Shape", "infoRibs1ShapeRound"}});
+        manageEachRib("1");
+        user.commit();
+        each.damage();
+        user.edit("Boss1");
+        each.expect();
+        user.cancel();
+    }
 }
 
 TEST_F(BossEdit, ABossOnAComponentWithoutARuleIsEditedWithoutAsking)

@@ -42,6 +42,22 @@ TEST_F(AdvicePanel, LeadsFromTheBodyThroughTheDirectionToAnalyze)
     EXPECT_EQ(prompt(), "");
 }
 
+TEST_F(AdvicePanel, EachSetupRowHasItsLabelFirst)
+{
+    EXPECT_EQ(dialog.text("infoManufactureMethodName"), "Manufacture");
+    const std::vector<Zu::CommandInputBase*> inputs = dialog.inputs();
+    const auto* table = Zs::query<Zu::TableCommandInput>(inputs.front());
+    ASSERT_TRUE(table);
+    std::vector<std::wstring> made;
+    for (const Zu::CommandInputBase* input : std::span(inputs).subspan(1, 8)) {
+        made.push_back(input->key());
+        EXPECT_EQ(table->cellOf(input)->column, made.size() % 2 == 1 ? 0 : 1) << input->key();
+    }
+    EXPECT_THAT(made, ElementsAre(L"infoManufactureMethodName", L"infoManufactureMethodName", L"infoBodySelectionName",
+                                  L"infoBodySelectionValue", L"infoPullDirectionName", L"infoPullDirectionValue",
+                                  L"infoFlipPullDirectionName", L"infoFlipDirectionValue"));
+}
+
 TEST_F(AdvicePanel, TheArrowStandsAtAnEdgesEndAndFlipsToItsStart)
 {
     choose("Base/Body", "Base/Body/RimEdge1");

@@ -1,5 +1,7 @@
 #include "LipFixture.h"
 
+#include <Za/LipRequest.h>
+
 namespace {
 
 TEST_F(Lip, ARoundTripChangesNothing)
@@ -54,6 +56,74 @@ TEST_F(Lip, ARoundTripChangesNothing)
         EXPECT_NEAR(dialog.value("infoLipWidth"), 1.1 * mm, 1e-9) << "the expression came back with the number";
         user.cancel();
         EXPECT_EQ(features(), stored);
+    }
+}
+
+TEST_F(Lip, KindsOfAnotherVersionAndMissingDimensionsOpenAsTheStoredFeatureAllows)
+{
+    using namespace Za::DesignCapture;
+    const auto stored = [&](const std::string& name) { return Zs::query<DcLipFeature>(user.path(name).leaf()); };
+    const auto faceGuidedLip = [&] {
+        startOnRim();
+        useFaceGuide();
+        user.select("infoLipGuide", "Base/Body/Rim");
+    };
+    const struct {
+        const char* what;
+        std::function<void()> enter;
+        const char* damaged;
+        std::function<void(DcLipFeature&)> damage;
+        std::function<void()> expect;
+    } cases[] = {
+        {"a guide kind that no version has keeps the dialog's", faceGuidedLip, "Lip1",
+         [](DcLipFeature& lip) { lip.settings.guideKind = LipGuideKind(5); },
+         [&] {
+             EXPECT_EQ(dialog.choice("LipGuideTypeInfo"), "LipGuideTypePullDirectionInfo");
+             EXPECT_EQ(feature("Lip1")["settings"]["guide"], "unknown (5)");
+             EXPECT_THAT(dialog.selected("infoLipGuide"), ElementsAre("Base/Body/Rim"));
+         }},
+        {"a groove shoulder kind that no version has keeps the dialog's",
+         [&] {
+             startPair();
+             setAdvanced("LipGrooveShoulderInfo", "Exclude Groove Shoulder");
+         },
+         "Lip1", [](DcLipFeature& lip) { lip.settings.grooveShoulderKind = GrooveShoulderKind(3); },
+         [&] {
+             EXPECT_EQ(dialog.choice("LipGrooveShoulderInfo"), "LipGrooveShoulderIncludeInfo");
+             EXPECT_EQ(feature("Lip1")["settings"]["grooveShoulder"], "unknown (3)");
+         }},
+        {"a lone side of another kind is neither lip nor groove", faceGuidedLip, "Lip1",
+         [](DcLipFeature& lip) { lip.settings.sideKind = LipSideKind(2); },
+         [&] {
+             EXPECT_EQ(feature("Lip1")["settings"]["side"], "unknown (2)");
+             EXPECT_EQ(type(), "Lip");
+             EXPECT_THAT(dialog.selected("infoLipPath"), IsEmpty());
+             EXPECT_EQ(dialog.find("infoLipPath").errorMessage(), L"Missing Path");
+             EXPECT_EQ(dialog.find("infoLipGuide").errorMessage(), L"Missing Guide Face");
+         }},
+        {"a pair's side of another kind is left out", [&] { startPair(); }, "Lip2",
+         [](DcLipFeature& groove) { groove.settings.sideKind = LipSideKind(2); },
+         [&] {
+             EXPECT_EQ(type(), "Lip");
+             EXPECT_THAT(dialog.selected("infoLipPath"), Contains("Base/Body/RimEdge1"));
+         }},
+        {"a dimension that is not stored keeps the dialog's value",
+         [&] {
+             startLip();
+             setAdvanced("infoLipHeight", "1.2 mm");
+         },
+         "Lip1", [](DcLipFeature& lip) { lip.record.data.parameters.clear(); },
+         [&] { EXPECT_NEAR(dialog.value("infoLipHeight"), 1 * mm, 1e-9); }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        user.open(marked(enclosure()));
+        each.enter();
+        user.commit();
+        each.damage(*stored(each.damaged));
+        user.edit("Lip1");
+        each.expect();
+        user.cancel();
     }
 }
 

@@ -178,6 +178,59 @@ TEST_F(Rest, ARoundTripChangesNothing)
     EXPECT_EQ(features(), stored);
 }
 
+TEST_F(Rest, CodesOfAnotherVersionAndMissingDimensionsOpenAsTheStoredRestAllows)
+{
+    using namespace Za::DesignCapture;
+    const struct {
+        const char* what;
+        std::function<void(RestChoices&)> damage;
+        std::function<void()> expect;
+    } cases[] = {
+        {"a direction that no version has selects no item",
+         [](RestChoices& stored) {
+             stored.direction = RestDirection(7);
+             stored.side1Direction = RestDirection(-1);
+         },
+         [&] {
+             EXPECT_EQ(feature("Rest1")["settings"]["direction"], "unknown (7)");
+             EXPECT_EQ(feature("Rest1")["settings"]["side1Direction"], "unknown (-1)");
+             user.edit("Rest1");
+             EXPECT_EQ(dialog.choice("infoRestDirectionVertical"), "");
+             EXPECT_EQ(dialog.choice("infoRestDirectionSide1"), "");
+             EXPECT_EQ(dialog.choice("infoRestDirectionSide2"), "infoRestBothDirection");
+         }},
+        {"a side 2 extent that no version has runs through all",
+         [](RestChoices& stored) { stored.side2Extent = RestExtent(7); },
+         [&] {
+             EXPECT_EQ(feature("Rest1")["settings"]["side2Extent"], "unknown (7)");
+             user.edit("Rest1");
+             EXPECT_EQ(dialog.choice("infoRestExtentType2"), "infoRestThroughAllExtentType2");
+             EXPECT_FALSE(dialog.visible("infoRestSide2ToObjectSelect"));
+         }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        user.open(enclosure());
+        start();
+        user.set("infoRestExtentType2", "infoRestToObjectExtentType2");
+        user.select("infoRestSide2ToObjectSelect", "XY");
+        user.commit();
+        auto* stored = Zs::query<DcRestFeature>(user.path("Rest1").leaf());
+        each.damage(stored->settings.choices);
+        each.expect();
+        user.cancel();
+    }
+
+    // A dimension that is not stored keeps the value that the dialog was made with: an edit takes no defaults.
+    user.open(enclosure());
+    start();
+    user.set("infoRestThickness", "3 mm");
+    user.commit();
+    Zs::query<DcRestFeature>(user.path("Rest1").leaf())->record.data.parameters.clear();
+    user.edit("Rest1");
+    EXPECT_NEAR(dialog.value("infoRestThickness"), 1 * mm, 1e-9);
+}
+
 TEST_F(Rest, DetectionChoosesTheTouchingOrElseTheNearestBody)
 {
     const auto with = [](Json description, const char* pointer, const Json& value) {

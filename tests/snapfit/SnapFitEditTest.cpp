@@ -169,6 +169,76 @@ TEST_F(SnapFitEdit, APointWithoutAStoredAngleStartsAtZeroAndALostPointShiftsNone
     EXPECT_THAT(angles(), ElementsAre(20, 0, 0));
 }
 
+TEST_F(SnapFitEdit, CodesOfAnotherVersionAndMissingDimensionsOpenAsTheStoredFeatureAllows)
+{
+    using namespace Za::DesignCapture;
+    constexpr const char* uniform = "SnapFitRotationOptionUnifiedInfo";
+    const auto independentAngles = [&] {
+        user.set(rotationType, "Independent");
+        for (int i = 0; i < 4; ++i)
+            user.set(angleKeys()[i], std::to_string(10 * (i + 1)));
+    };
+    const struct {
+        const char* what;
+        std::function<void()> enter;
+        std::function<void(DcSnapFitFeature&)> damage;
+        std::function<void()> expect;
+    } cases[] = {
+        {"a type that no joint has keeps the dialog's", [&] { user.set(type, perpendicularHook); },
+         [](DcSnapFitFeature& stored) { stored.settings.choices.typeCode = SnapFitTypeCode(7); },
+         [&] {
+             EXPECT_EQ(dialog.choice(type), parallelHook);
+             EXPECT_EQ(feature("SnapFit1")["settings"]["type"], "unknown (7)");
+             EXPECT_THAT(dialog.selected(hookBody), ElementsAre("Base/Body"));
+         }},
+        {"a rotation type that no version has stays uniform", independentAngles,
+         [](DcSnapFitFeature& stored) { stored.settings.choices.rotationTypeCode = SnapFitRotationCode(9); },
+         [&] {
+             EXPECT_EQ(dialog.choice(rotationType), uniform);
+             EXPECT_EQ(feature("SnapFit1")["settings"]["rotation"], "unknown (9)");
+             EXPECT_THAT(angleKeys(), IsEmpty());
+         }},
+        {"a uniform rotation takes none of the angles per point", independentAngles,
+         [](DcSnapFitFeature& stored) { stored.settings.choices.rotationTypeCode = SnapFitRotationCode::Unified; },
+         [&] {
+             EXPECT_EQ(dialog.choice(rotationType), uniform);
+             user.set(rotationType, "Independent");
+             EXPECT_THAT(angles(), ElementsAre(0, 0, 0, 0));
+         }},
+        {"an extent code above 1 is a distance", [&] { user.set(depth, "7 mm"); },
+         [](DcSnapFitFeature& stored) { stored.settings.choices.extentCode = SnapFitExtentCode(2); },
+         [&] {
+             EXPECT_EQ(dialog.choice(extentType), "SnapFitBottomExtentOptionDistanceInfo");
+             EXPECT_NEAR(dialog.value(depth), 7 * mm, 1e-9);
+             EXPECT_EQ(feature("SnapFit1")["settings"]["extent"], "unknown (2)");
+         }},
+        {"to next leaves the depth to the dialog", [&] { user.set(depth, "7 mm"); },
+         [](DcSnapFitFeature& stored) { stored.settings.choices.extentCode = SnapFitExtentCode::ToNext; },
+         [&] {
+             EXPECT_EQ(dialog.choice(extentType), "SnapFitBottomExtentOptionToNextInfo");
+             user.set(extentType, "Distance");
+             EXPECT_NEAR(dialog.value(depth), 0, 1e-9);
+         }},
+        {"a dimension that is not stored keeps the dialog's value", [&] { user.set(beamLength, "9 mm"); },
+         [](DcSnapFitFeature& stored) { stored.record.data.parameters.clear(); },
+         [&] {
+             EXPECT_NEAR(dialog.value(beamLength), 5 * mm, 1e-9);
+             EXPECT_EQ(dialog.choice(type), parallelHook);
+         }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        user.open(enclosure());
+        start();
+        each.enter();
+        user.commit();
+        each.damage(side1());
+        user.edit("SnapFit1");
+        each.expect();
+        user.cancel();
+    }
+}
+
 TEST_F(SnapFitEdit, APointInTwoOccurrencesHasOneAngle)
 {
     Json description = enclosure();

@@ -194,4 +194,11 @@ std::wstring join(const std::vector<std::wstring>& texts, std::wstring_view sepa
     return joined;
 }
 
+std::wstring codeName(std::span<const wchar_t* const> names, long long code)
+{
+    if (code >= 0 && std::size_t(code) < names.size())
+        return names[std::size_t(code)];
+    return L"unknown (" + std::to_wstring(code) + L")";
+}
+
 } // namespace StandIn

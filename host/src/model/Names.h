@@ -2,6 +2,7 @@
 
 #include <Za/Design.h>
 
+#include <span>
 #include <unordered_map>
 
 /// Paths as a script writes them: "Base/Body/Rim", "Mounts/P1", "Cover/Rule", "Rest1". Every face, edge and vertex
@@ -49,5 +50,8 @@ void nameElement(const Zs::BREP::Body& body, const std::wstring& numbered, std::
 bool isWritable(std::wstring_view name);
 
 std::wstring join(const std::vector<std::wstring>& texts, std::wstring_view separator = L", ");
+
+/// The name of a stored code, by its number; "unknown (7)" for a code outside the names, as a damaged file may hold.
+std::wstring codeName(std::span<const wchar_t* const> names, long long code);
 
 } // namespace StandIn

@@ -85,7 +85,7 @@ const BossParameter bossParameters[] = {
 template <class Code>
 std::wstring nameOf(Code code, const std::array<const wchar_t*, 3>& names)
 {
-    return names.at(std::size_t(code));
+    return StandIn::codeName(names, static_cast<long long>(code));
 }
 
 } // namespace

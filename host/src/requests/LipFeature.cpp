@@ -114,14 +114,17 @@ LipExtentData DcLipFeature::GetExtentDataForEditing(LipExtent which) const
 
 DcFeature::Description DcLipFeature::describe() const
 {
+    constexpr std::array sides{L"lip", L"groove"};
+    constexpr std::array guides{L"faces", L"pull direction"};
+    constexpr std::array shoulders{L"on", L"off"};
     const bool pulled = guideKind() == LipGuideKind::PullDirection;
-    return {{"side", sideKind() == LipSideKind::Lip ? L"lip" : L"groove"},
+    return {{"side", StandIn::codeName(sides, static_cast<long long>(sideKind()))},
             {"path", StandIn::pathNames(settings.edges)},
-            {"guide", pulled ? L"pull direction" : L"faces"},
+            {"guide", StandIn::codeName(guides, static_cast<long long>(guideKind()))},
             {"guideSurfaces", StandIn::pathNames(settings.guideSurfaces)},
             {"pullDirection", StandIn::pathName(settings.pullDirectionEntity)},
             {"pullVector", pulled ? inWords(settings.pullDirection) : L""},
-            {"grooveShoulder", grooveShoulderKind() == GrooveShoulderKind::Include ? L"on" : L"off"},
+            {"grooveShoulder", StandIn::codeName(shoulders, static_cast<long long>(grooveShoulderKind()))},
             {"extent1", inWords(settings.extents[0])},
             {"extent2", inWords(settings.extents[1])}};
 }

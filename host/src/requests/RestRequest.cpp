@@ -33,7 +33,17 @@ Hxl::Polygon placed(const Hxl::Face& face, const WbGeMatrix3d& transform)
 
 std::wstring directionName(RestDirection direction)
 {
-    return std::array{L"inside", L"outside", L"symmetric"}.at(std::size_t(direction));
+    constexpr std::array names{L"inside", L"outside", L"symmetric"};
+    return StandIn::codeName(names, static_cast<long long>(direction));
+}
+
+std::wstring extentName(RestExtent extent)
+{
+    switch (extent) {
+    case RestExtent::ToObject: return L"to object";
+    case RestExtent::ThroughAll: return L"through all";
+    }
+    return StandIn::codeName({}, static_cast<long long>(extent));
 }
 
 } // namespace
@@ -77,7 +87,7 @@ DcFeature::Description DcRestFeature::describe() const
             {"side1Direction", directionName(chosen.side1Direction)},
             {"side2", chosen.side2Selected ? L"on" : L"off"},
             {"side2Direction", directionName(chosen.side2Direction)},
-            {"side2Extent", chosen.side2Extent == RestExtent::ToObject ? L"to object" : L"through all"},
+            {"side2Extent", extentName(chosen.side2Extent)},
             {"side2Object", StandIn::pathName(settings.side2Object)},
             {"landingFaces", StandIn::pathNames(settings.landingFaces)},
             {"trim", chosen.trim ? L"on" : L"off"}};

@@ -24,17 +24,18 @@ DcFeature::Description DcSnapFitFeature::describe() const
 {
     constexpr std::array types{L"parallel hook", L"hook and loop", L"perpendicular hook"};
     constexpr std::array rotations{L"uniform", L"independent", L"aligned"};
+    constexpr std::array extents{L"to next", L"distance"};
     const auto onOrOff = [](bool on) { return on ? L"on" : L"off"; };
     const SnapFitChoices& chosen = choices();
-    return {{"type", types.at(std::size_t(chosen.typeCode))},
+    return {{"type", StandIn::codeName(types, static_cast<long long>(chosen.typeCode))},
             {"side", isSide1Part() ? L"1" : L"2"},
             {"points", StandIn::pathNames(settings.origins)},
             {"body", StandIn::pathNames(settings.targets)},
             {"flip", onOrOff(chosen.flipped)},
-            {"rotation", rotations.at(std::size_t(chosen.rotationTypeCode))},
+            {"rotation", StandIn::codeName(rotations, static_cast<long long>(chosen.rotationTypeCode))},
             {"alignment", StandIn::pathName(settings.alignment)},
             {"alignmentFlip", onOrOff(settings.alignment.sense == ET::DRVector::Sense::Reversed)},
-            {"extent", chosen.extentCode == SnapFitExtentCode::Distance ? L"distance" : L"to next"},
+            {"extent", StandIn::codeName(extents, static_cast<long long>(chosen.extentCode))},
             {"undercut", onOrOff(chosen.undercut)},
             {"ribs", onOrOff(chosen.ribs)}};
 }

@@ -10,7 +10,7 @@ namespace StandIn {
 /// Runs one line, `Category.Name arguments`, and settles. A blank line or a comment gives nothing.
 std::optional<Zs::TextCommandResult> runLine(const std::string& line);
 
-/// A line that begins with "-" does not end its script by failing.
+/// A line that begins with "-", after any blanks, does not end its script by failing.
 bool mayFail(const std::string& line);
 
 /// The word, quoted if a line needs it so.

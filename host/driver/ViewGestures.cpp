@@ -26,7 +26,7 @@ Zs::Point2 pointOn(const std::string& part)
 // clang-format off
 Gesture gestures[] = {
     {L"View", L"Hover", L"[REGION]", L"Moves the pointer onto a problem region, counted from 1, or off them",
-     [](const User&, const Words& words) { Viewer().hoverRegion(words.size() > 0 ? words.integer(0, 0, Words::anyCount) : 0); }},
+     [](const User&, const Words& words) { Viewer().hoverRegion(words.size() > 0 ? words.integer(0, 1, Words::anyCount) : 0); }},
     {L"View", L"Pick", L"REGION", L"Picks a problem region",
      [](const User&, const Words& words) { Viewer().pickRegion(words.integer(0, 1, Words::anyCount)); }},
     {L"View", L"Unpick", L"REGION", L"Unpicks a problem region",

@@ -56,7 +56,17 @@ TEST_F(Console, WhatNoUserCouldDoFailsItsLineAndEndsTheScript)
         {"Commands.Start Nothing", "no command Nothing"},
         {"Commands.Start DcRestEdit", "is not offered"},
         {"Commands.Commit now", "usage: Commands.Commit"},
-        {"Inputs.Set infoRestThickness", "usage: Inputs.Set KEY VALUE"},
+        {"Inputs.Set infoRestThickness", "usage: Inputs.Set KEY VALUE\n"},
+        {"Inputs.Set infoRestThickness 3 mm", "VALUE; an argument that holds blanks goes in double quotes\n"},
+        {"Show.Commands extra", "usage: Show.Commands\n"},
+        {"View.Hover 0", "argument 1 must lie between 1 and"},
+        // The add-in's own commands are held to their formats before they run.
+        {"Commands.DesignAdviceLegendThreshold 1 2 3", "usage: Commands.DesignAdviceLegendThreshold NUMBER NUMBER\n"},
+        {"Commands.DesignAdviceLegendThreshold 1000001 0", "argument 1 must be a number of at most a million; usage"},
+        {"Commands.DesignAdviceSelectProblem 0 1.5", "\"1.5\" is not an integer; usage"},
+        {"Commands.DesignAdviceSelectProblem 0 -1000001", "argument 2 must lie between -1000000 and 1000000"},
+        {"Commands.DesignAdvice now", "usage: Commands.DesignAdvice\n"},
+        {"Commands.SetCyclicStateInput", "usage: Commands.SetCyclicStateInput WORD...\n"},
         {"Inputs.Set infoRestThickness \"2 mm", "not closed"},
         {"Inputs.Set nothing 1", "no input nothing"},
         {"Inputs.Set infoRestExtentType infoRestToObjectExtentType", "is hidden"},
@@ -117,6 +127,8 @@ TEST_F(Console, ALineShowsWhatTheUserSeesAndARefusedOneChangesNothing)
          "script:2: passed over: argument 1 must lie between 1 and 10000\n"
          "script:3: passed over: argument 2 must lie between 0 and"},
         {"-Host.Set online true BoltConn\nShow.Commands", "QuorvinBossCommand", "only failRequests takes a kind"},
+        {" \t-Design.Nope\nShow.Commands", "QuorvinBossCommand",
+         "script:1: passed over: there is no text command Design.Nope"},
     };
     for (const auto& [script, shows, reason] : cases) {
         EXPECT_TRUE(run(script)) << script;

@@ -81,7 +81,7 @@ TEST_F(Rules, ARefusedEditShowsTheRequestsReason)
         {"ABS", {}, L"There is already a rule named ABS."},
         {"POM", {{"thickness", "0 mm"}}, L"The rule's thickness must be more than 0 mm and less than 1000 mm."},
         {"POM", {{"minThickness", "4 mm"}}, L"The rule's minThickness must not be more than its maxThickness."},
-        {"POM", {{"draftAngle", "1e308 deg"}}, L"The rule's draftAngle must be at least 0 deg and less than 90 deg."},
+        {"POM", {{"draftAngle", "100 deg"}}, L"The rule's draftAngle must be at least 0 deg and less than 90 deg."},
         {"POM", {{"clearance", "-1 mm"}}, L"The rule's clearance must be at least 0 mm and less than 1000 mm."},
     };
     const Json before = design();

@@ -1,3 +1,4 @@
+#include "Console.h"
 #include "Gesture.h"
 
 #include "model/Names.h"
@@ -138,7 +139,7 @@ Gesture gestures[] = {
 
     {L"Prompts", L"Answer", L"LABEL [TICK]", L"Chooses the button for the next prompt, or Close; true ticks its check box",
      [](const User& user, const Words& words) {
-         user.answer(words[0], words.size() > 1 && parseFlag(Zs::ToIString(words[1])));
+         user.answer(words[0], words.size() > 1 && parseFlag(Zs::ToIString(words[1])), lineBeingRun());
      }},
     {L"Keys", L"Press", L"KEY", L"Presses Escape or Enter",
      [](const User& user, const Words& words) { user.press(keyNamed(words[0])); }},

@@ -1,6 +1,7 @@
 #include "Console.h"
 
 #include "Gesture.h"
+#include "ui/Prompts.h"
 
 #include <iomanip>
 #include <sstream>
@@ -12,6 +13,8 @@ using Result = Zs::TextCommandResult;
 namespace {
 
 constexpr std::string_view blanks = " \t\r";
+
+std::string placeOfLine;
 
 /// Double quotes hold blanks together; inside them a backslash takes the next character as it is.
 std::vector<std::wstring> splitWords(std::string_view line)
@@ -156,13 +159,20 @@ std::string asWord(const std::string& word)
     return (std::ostringstream() << std::quoted(word)).str();
 }
 
+const std::string& lineBeingRun()
+{
+    return placeOfLine;
+}
+
 bool runScript(std::istream& script, const std::string& name, OutputFormat format, std::ostream& output,
                std::ostream& errors)
 {
     Zs::TranscriptMgr::get()->replaying(true);
     const Zs::Cleanup endReplay([] { Zs::TranscriptMgr::get()->replaying(false); });
+    Prompts::get().takeUnused(); // the answers of an earlier script are not this one's
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
+        const Zs::ScopedValue place(placeOfLine, name + ':' + std::to_string(number));
         const std::optional<Result> result = runLine(line);
         if (!result)
             continue;
@@ -174,7 +184,10 @@ bool runScript(std::istream& script, const std::string& name, OutputFormat forma
         if (!mayFail(line))
             return false;
     }
-    return true;
+    const std::deque<Prompts::Answer> unused = Prompts::get().takeUnused();
+    for (const Prompts::Answer& answer : unused)
+        errors << answer.givenAt << ": no prompt took the answer " << Zs::ToHString(answer.label) << '\n';
+    return unused.empty();
 }
 
 std::string consoleHelp()

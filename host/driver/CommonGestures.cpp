@@ -144,11 +144,11 @@ Gesture gestures[] = {
     {L"Keys", L"Press", L"KEY", L"Presses Escape or Enter",
      [](const User& user, const Words& words) { user.press(keyNamed(words[0])); }},
     {L"Host", L"Set", L"SWITCH ON [KIND]",
-     L"Sets online, testingContext, testsRunning, failRequests (of every kind, or those whose class holds KIND) or holdSettling",
+     L"Sets online, testingContext, testsRunning, failRequests (of every kind, or those whose class holds KIND) or holdSettling to true or false",
      [](const User&, const Words& words) {
          setSwitch(words[0], parseFlag(Zs::ToIString(words[1])), words.size() > 2 ? std::optional(words[2]) : std::nullopt);
      }},
-    {L"Transcript", L"Record", L"ON", L"Starts or stops recording what the add-in writes to the transcript",
+    {L"Transcript", L"Record", L"ON", L"Starts (true) or stops (false) recording the lines that the add-in writes to the transcript",
      [](const User&, const Words& words) { Zs::TranscriptMgr::get()->recording(parseFlag(Zs::ToIString(words[0]))); }},
 
     {L"Show", L"Commands", L"", L"The commands, in the order registered", [](const Words&) { return showCommands(); }},

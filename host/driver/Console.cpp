@@ -1,6 +1,7 @@
 #include "Console.h"
 
 #include "Gesture.h"
+#include "model/Names.h"
 #include "ui/Prompts.h"
 
 #include <iomanip>
@@ -40,6 +41,12 @@ std::vector<std::wstring> splitWords(std::string_view line)
     return words;
 }
 
+/// The host's own, as against the add-in's.
+bool isGesture(const Zs::TextCommand& command)
+{
+    return dynamic_cast<const Gesture*>(&command) != nullptr;
+}
+
 /// The conversions of an add-in command's format, "%s%d", in order.
 std::wstring conversions(const std::wstring& format)
 {
@@ -50,18 +57,18 @@ std::wstring conversions(const std::wstring& format)
     return letters;
 }
 
-/// An add-in command's usage, its format in words: "%f%f" is "NUMBER NUMBER". A last "%s" is followed by whatever the
-/// command reads on.
+/// A command's usage. An add-in command's is its format in words: "%f%f" is "NUMBER NUMBER", and a last "%s" is
+/// followed by whatever the command reads on.
 std::wstring argumentsOf(const Zs::TextCommand& command)
 {
-    if (dynamic_cast<const Gesture*>(&command))
+    if (isGesture(command))
         return command.parameterFormat;
-    std::wstring arguments;
+    std::vector<std::wstring> words;
     for (const wchar_t letter : conversions(command.parameterFormat))
-        arguments += std::wstring(arguments.empty() ? L"" : L" ") + (letter == L'f'   ? L"NUMBER"
-                                                                     : letter == L'd' ? L"INTEGER"
-                                                                                      : L"WORD");
-    return arguments + (conversions(command.parameterFormat).ends_with(L's') ? L"..." : L"");
+        words.emplace_back(letter == L'f' ? L"NUMBER" : letter == L'd' ? L"INTEGER" : L"WORD");
+    if (conversions(command.parameterFormat).ends_with(L's'))
+        words.back() += L"...";
+    return join(words, L" ");
 }
 
 /// Holds an add-in command's words to its format before it runs: "%f" takes a number and "%d" a whole number, within
@@ -89,7 +96,7 @@ void requireFormat(const Zs::TextCommand& command, const Zs::TextCommandParamete
 /// only group their words, and each still counts on its own.
 std::vector<std::wstring> argumentsFor(const Zs::TextCommand& command, std::vector<std::wstring> words)
 {
-    if (dynamic_cast<const Gesture*>(&command))
+    if (isGesture(command))
         return words;
     std::vector<std::wstring> split;
     for (const std::wstring& word : words) {
@@ -111,7 +118,7 @@ Result execute(const std::string& line)
     if (!command)
         throw Refusal("there is no text command " + Zs::ToHString(words.front()));
     const Zs::TextCommandParameters parameters(argumentsFor(*command, {words.begin() + 1, words.end()}));
-    if (!dynamic_cast<const Gesture*>(command))
+    if (!isGesture(*command))
         requireFormat(*command, parameters);
     Result result;
     User::perform([&] { result = command->onExecute(parameters); });

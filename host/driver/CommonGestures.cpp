@@ -1,3 +1,4 @@
+#include "Console.h"
 #include "Gesture.h"
 
 #include "model/Names.h"
@@ -138,16 +139,16 @@ Gesture gestures[] = {
 
     {L"Prompts", L"Answer", L"LABEL [TICK]", L"Chooses the button for the next prompt, or Close; true ticks its check box",
      [](const User& user, const Words& words) {
-         user.answer(words[0], words.size() > 1 && parseFlag(Zs::ToIString(words[1])));
+         user.answer(words[0], words.size() > 1 && parseFlag(Zs::ToIString(words[1])), lineBeingRun());
      }},
     {L"Keys", L"Press", L"KEY", L"Presses Escape or Enter",
      [](const User& user, const Words& words) { user.press(keyNamed(words[0])); }},
     {L"Host", L"Set", L"SWITCH ON [KIND]",
-     L"Sets online, testingContext, testsRunning, failRequests (of every kind, or those whose class holds KIND) or holdSettling",
+     L"Sets online, testingContext, testsRunning, failRequests (of every kind, or those whose class holds KIND) or holdSettling to true or false",
      [](const User&, const Words& words) {
          setSwitch(words[0], parseFlag(Zs::ToIString(words[1])), words.size() > 2 ? std::optional(words[2]) : std::nullopt);
      }},
-    {L"Transcript", L"Record", L"ON", L"Starts or stops recording what the add-in writes to the transcript",
+    {L"Transcript", L"Record", L"ON", L"Starts (true) or stops (false) recording the lines that the add-in writes to the transcript",
      [](const User&, const Words& words) { Zs::TranscriptMgr::get()->recording(parseFlag(Zs::ToIString(words[0]))); }},
 
     {L"Show", L"Commands", L"", L"The commands, in the order registered", [](const Words&) { return showCommands(); }},

@@ -91,8 +91,8 @@ std::wstring Field::name() const
 
 double Field::number() const
 {
-    if (!value->is_number() || !(std::abs(value->get<double>()) <= largestNumber))
-        refuse("must be a number of at most a million");
+    if (!value->is_number() || !withinBounds(value->get<double>()))
+        refuse("must be " + std::string(boundedNumber));
     return value->get<double>();
 }
 

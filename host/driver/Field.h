@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Bounds.h"
+
 #include <WbGe/Geometry.h>
 #include <Zs/Units.h>
 
@@ -8,9 +10,6 @@
 namespace StandIn {
 
 using Json = nlohmann::ordered_json;
-
-/// The largest number, either way, that a design file or a console line may give.
-constexpr double largestNumber = 1e6;
 
 /// A place in a design file. Whatever is wrong with it is refused with its address: "components[1].rule: ...".
 class Field {

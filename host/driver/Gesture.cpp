@@ -6,16 +6,26 @@ namespace StandIn {
 
 namespace {
 
-bool fitsUsage(const std::wstring& usage, std::size_t count)
+/// Nothing when the count fits the usage, else why not.
+std::optional<std::string> misfit(const std::wstring& usage, std::size_t count)
 {
     std::size_t required = 0, listed = 0;
     std::wistringstream words(usage);
     for (std::wstring word; words >> word; ++listed)
         required += word.starts_with(L'[') ? 0 : 1;
-    return count >= required && (count <= listed || usage.find(L"...") != std::wstring::npos);
+    if (count < required)
+        return "";
+    if (count > listed && usage.find(L"...") == std::wstring::npos)
+        return listed == 0 ? "" : "; an argument that holds blanks goes in double quotes";
+    return std::nullopt;
 }
 
 } // namespace
+
+std::string usageOf(const std::wstring& name, const std::wstring& arguments)
+{
+    return Zs::ToHString(arguments.empty() ? name : name + L" " + arguments);
+}
 
 int Words::integer(std::size_t index, int lowest, int highest) const
 {
@@ -30,8 +40,8 @@ int Words::integer(std::size_t index, int lowest, int highest) const
 double Words::number(std::size_t index) const
 {
     const double value = parameters.parameterAsDouble(index);
-    if (std::abs(value) > largestNumber)
-        throw Refusal("argument " + std::to_string(index + 1) + " must be a number of at most a million");
+    if (!withinBounds(value))
+        throw Refusal("argument " + std::to_string(index + 1) + " must be " + boundedNumber);
     return value;
 }
 
@@ -56,8 +66,8 @@ Gesture::Gesture(const wchar_t* category, const wchar_t* name, const wchar_t* us
 
 Zs::TextCommandResult Gesture::onExecute(const Zs::TextCommandParameters& parameters)
 {
-    if (!fitsUsage(parameterFormat, parameters.size()))
-        throw Refusal("usage: " + Zs::ToHString(fullName + L" " + parameterFormat));
+    if (const auto hint = misfit(parameterFormat, parameters.size()))
+        throw Refusal("usage: " + usageOf(fullName, parameterFormat) + *hint);
     const Shown shown = run(Words(parameters));
     return {.message = Zs::ToIString(shown.text), .data = shown.data.is_null() ? "" : shown.data.dump()};
 }

@@ -29,6 +29,9 @@ private:
     const Zs::TextCommandParameters& parameters;
 };
 
+/// "Category.Name ARGUMENTS", without a trailing blank when it takes none.
+std::string usageOf(const std::wstring& name, const std::wstring& arguments);
+
 /// A text command of the host's own: a thin wrapper over the driver. The number of arguments is checked against the
 /// usage, in which "[X]" may be left out and "X..." repeated.
 class Gesture : public Zs::TextCommand {

@@ -70,10 +70,14 @@ void User::perform(const std::function<void()>& gesture)
         gesture();
     } catch (const Refusal&) {
         settle();
+        Journal::get().refusal.reset();
         throw;
     }
     settle();
+    const auto refusal = std::exchange(Journal::get().refusal, std::nullopt);
     Prompts::get().refuseIfUnanswered();
+    if (refusal)
+        throw Refusal(ToHString(*refusal));
 }
 
 void User::openFile(const std::string& file) const
@@ -209,8 +213,8 @@ void User::edit(const std::string& feature) const
 void User::commit() const
 {
     Zu::InteractiveCommand& command = dialog.command();
-    if (!command.canCommit())
-        throw Refusal("OK is not available");
+    if (const std::vector<std::wstring> reasons = command.whyNoCommit(); !reasons.empty())
+        throw Refusal("OK is not available: " + ToHString(join(reasons, L" ")));
     perform([&] { command.commit(); });
 }
 
@@ -233,9 +237,9 @@ void User::press(Zu::Key key) const
     });
 }
 
-void User::answer(const std::string& label, bool tickCheckBox) const
+void User::answer(const std::string& label, bool tickCheckBox, const std::string& givenAt) const
 {
-    Prompts::get().answerNext({ToIString(label), tickCheckBox});
+    Prompts::get().answerNext({ToIString(label), tickCheckBox, givenAt});
 }
 
 void User::select(const std::string& key, const std::string& text) const

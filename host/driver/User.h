@@ -21,7 +21,7 @@ public:
 
     enum class Place { Document, Environment };
 
-    /// Runs any gesture, then settles. Fails if a prompt went unanswered.
+    /// Runs any gesture, then settles. Fails if a prompt went unanswered, or with the errors that refused the gesture.
     static void perform(const std::function<void()>& gesture);
 
     // The design.
@@ -51,8 +51,8 @@ public:
     void commit() const;
     void cancel() const;
     void press(Zu::Key key) const;
-    /// For the next prompt.
-    void answer(const std::string& label, bool tickCheckBox = false) const;
+    /// For the next prompt. `givenAt` names the place of the answer in a reason: "script:3".
+    void answer(const std::string& label, bool tickCheckBox = false, const std::string& givenAt = {}) const;
 
     // Inputs.
     void select(const std::string& key, const std::string& path) const;

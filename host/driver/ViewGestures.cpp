@@ -26,7 +26,7 @@ Zs::Point2 pointOn(const std::string& part)
 // clang-format off
 Gesture gestures[] = {
     {L"View", L"Hover", L"[REGION]", L"Moves the pointer onto a problem region, counted from 1, or off them",
-     [](const User&, const Words& words) { Viewer().hoverRegion(words.size() > 0 ? words.integer(0, 0, Words::anyCount) : 0); }},
+     [](const User&, const Words& words) { Viewer().hoverRegion(words.size() > 0 ? words.integer(0, 1, Words::anyCount) : 0); }},
     {L"View", L"Pick", L"REGION", L"Picks a problem region",
      [](const User&, const Words& words) { Viewer().pickRegion(words.integer(0, 1, Words::anyCount)); }},
     {L"View", L"Unpick", L"REGION", L"Unpicks a problem region",
@@ -37,7 +37,7 @@ Gesture gestures[] = {
      [](const User&, const Words& words) { Viewer().resize({words.integer(0, 1, screenPixels), words.integer(1, 1, screenPixels)}); }},
     {L"View", L"ResetLayout", L"", L"Asks for the window's default layout",
      [](const User&, const Words&) { Viewer().resetLayout(); }},
-    {L"View", L"ActivateOther", L"ON", L"Moves to the other half of a split window, or back",
+    {L"View", L"ActivateOther", L"ON", L"Moves to the other half of a split window (true), or back (false)",
      [](const User&, const Words& words) { Viewer().activateOtherView(parseFlag(Zs::ToIString(words[0]))); }},
 
     {L"Legend", L"Hover", L"PART", L"Moves the pointer onto the legend's Halo, Chart, Lower, Upper, LowerLabel or UpperLabel",
@@ -50,7 +50,7 @@ Gesture gestures[] = {
          const Zs::Point2 from = pointOn(words[0]);
          Viewer().drag(from, {from + by});
      }},
-    {L"Legend", L"DragTo", L"HANDLE MM", L"Drags the Lower or Upper handle to a thickness on the chart",
+    {L"Legend", L"DragTo", L"HANDLE MM", L"Drags the Lower or Upper handle to the chart's pixel nearest a thickness in mm",
      [](const User&, const Words& words) { Viewer().dragThreshold(partNamed(words[0]), float(words.number(1) / 1000)); }},
 };
 // clang-format on

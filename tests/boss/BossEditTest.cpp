@@ -274,7 +274,7 @@ TEST_F(BossEdit, AFailureOfEitherRequestIsReportedAndStoresNothing)
         user.edit("Boss1");
         enter({{"infoBCDiameter", "3 mm"}});
         StandIn::Circumstances::get().failingRequests = request;
-        user.commit();
+        EXPECT_THAT([&] { user.commit(); }, testing::ThrowsMessage<Refusal>(testing::StrEq("The operation failed.")));
         StandIn::Circumstances::get().failingRequests.reset();
 
         EXPECT_THAT(dialog.problems(), ElementsAre("REQUEST_FAILED"));

@@ -186,7 +186,7 @@ TEST_F(Fastener, WithoutALibraryOnlyABossWithoutAScrewCanBeMade)
     EXPECT_THAT(dialog.items("infoBCDiameter"), IsEmpty());
     enter({{"infoBoss2D", "5 mm"}});
     EXPECT_THAT(screwSeats(), IsEmpty());
-    user.commit();
+    EXPECT_THROW(user.commit(), Refusal);
     EXPECT_THAT(dialog.problems(), ElementsAre("BOLT_NOT_IN_LIBRARY"));
 
     enter({{"infoBCBoltCreate", "false"}});

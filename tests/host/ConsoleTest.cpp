@@ -56,7 +56,17 @@ TEST_F(Console, WhatNoUserCouldDoFailsItsLineAndEndsTheScript)
         {"Commands.Start Nothing", "no command Nothing"},
         {"Commands.Start DcRestEdit", "is not offered"},
         {"Commands.Commit now", "usage: Commands.Commit"},
-        {"Inputs.Set infoRestThickness", "usage: Inputs.Set KEY VALUE"},
+        {"Inputs.Set infoRestThickness", "usage: Inputs.Set KEY VALUE\n"},
+        {"Inputs.Set infoRestThickness 3 mm", "VALUE; an argument that holds blanks goes in double quotes\n"},
+        {"Show.Commands extra", "usage: Show.Commands\n"},
+        {"View.Hover 0", "argument 1 must lie between 1 and"},
+        // The add-in's own commands are held to their formats before they run.
+        {"Commands.DesignAdviceLegendThreshold 1 2 3", "usage: Commands.DesignAdviceLegendThreshold NUMBER NUMBER\n"},
+        {"Commands.DesignAdviceLegendThreshold 1000001 0", "argument 1 must be a number of at most a million; usage"},
+        {"Commands.DesignAdviceSelectProblem 0 1.5", "\"1.5\" is not an integer; usage"},
+        {"Commands.DesignAdviceSelectProblem 0 -1000001", "argument 2 must lie between -1000000 and 1000000"},
+        {"Commands.DesignAdvice now", "usage: Commands.DesignAdvice\n"},
+        {"Commands.SetCyclicStateInput", "usage: Commands.SetCyclicStateInput WORD...\n"},
         {"Inputs.Set infoRestThickness \"2 mm", "not closed"},
         {"Inputs.Set nothing 1", "no input nothing"},
         {"Inputs.Set infoRestExtentType infoRestToObjectExtentType", "is hidden"},
@@ -73,8 +83,18 @@ TEST_F(Console, WhatNoUserCouldDoFailsItsLineAndEndsTheScript)
         EXPECT_FALSE(run(std::string("Commands.Start QuorvinRestCommand\n") + line + "\nCommands.Commit\n")) << line;
         EXPECT_THAT(errors.str(), testing::AllOf(testing::StartsWith("script:2: "), HasSubstr(reason)));
     }
+    // OK that is not available says why, as the dialog shows it.
     EXPECT_FALSE(run("Inputs.Set infoRestThickness nonsense\nCommands.Commit"));
-    EXPECT_EQ(errors.str(), "script:2: OK is not available\n");
+    EXPECT_EQ(errors.str(), "script:2: OK is not available: Thickness (infoRestThickness): There is no parameter named "
+                            "\"nonsense\".\n");
+    EXPECT_FALSE(
+        run("Commands.Start QuorvinBossCommand\nCommands.Commit\nInputs.Select infoBossSketchPoints Mounts/P1\n"
+            "Inputs.Set infoBossOffset \"-50 mm\"\nCommands.Commit"));
+    EXPECT_EQ(errors.str(), "script:2: OK is not available: Sketch Points (infoBossSketchPoints) is not valid.\n");
+    EXPECT_FALSE(run("-Commands.Commit\nInputs.Select infoBossSketchPoints Mounts/P1\n"
+                     "Inputs.Set infoBossOffset \"-50 mm\"\nCommands.Commit"));
+    EXPECT_EQ(errors.str(), "script:1: passed over: OK is not available: Sketch Points (infoBossSketchPoints) is not "
+                            "valid.\nscript:4: OK is not available: The boss begins inside its body, or beyond it.\n");
     EXPECT_THAT(features(), IsEmpty());
 }
 
@@ -100,9 +120,16 @@ TEST_F(Console, ALineShowsWhatTheUserSeesAndARefusedOneChangesNothing)
         {boss + "Show.Input infoBossFlipDirection", "  image: <Flip>\n  manipulator: direction origin (7.5, 10, 0) mm"},
         {boss + "Show.Requests\nShow.Requests\nShow.Input infoBossOffset",
          "Za::ParametricBossRequest preview: succeeded\nOffset Position: 0 mm\n"},
-        {boss + "Host.Set failRequests true BoltConn\nCommands.Commit\nShow.Requests",
+        {boss + "Host.Set failRequests true BoltConn\n-Commands.Commit\nShow.Requests",
          "Za::ParametricBossRequest commit: succeeded\nZa::ParametricBoltConnRequest commit: failed: The operation "
-         "failed."},
+         "failed.",
+         "script:4: passed over: The operation failed.\n"},
+        // A rules edit that the request refuses fails its line with the widget's error.
+        {"Commands.Start QuorvinManagePlasticRuleCommand\n-Rules.Add Neg \"thickness=-2 mm\"\n"
+         "-Rules.Update ABS thickness=0\nShow.Design",
+         "rule ABS: thickness 2 mm",
+         "script:2: passed over: The rule's thickness must be more than 0 mm and less than 1000 mm.\n"
+         "script:3: passed over: The rule's thickness must be more than 0 mm and less than 1000 mm.\n"},
         {"Show.Design", "rule ABS: thickness 2 mm, draftAngle 2 deg, revealWidth 0.5 mm"},
         {"Commands.Cancel\nSelection.Set Base/Rule\nCommands.Start QuorvinRemovePlasticRuleCommand\nCommands.Start "
          "QuorvinRestCommand\n"
@@ -117,6 +144,8 @@ TEST_F(Console, ALineShowsWhatTheUserSeesAndARefusedOneChangesNothing)
          "script:2: passed over: argument 1 must lie between 1 and 10000\n"
          "script:3: passed over: argument 2 must lie between 0 and"},
         {"-Host.Set online true BoltConn\nShow.Commands", "QuorvinBossCommand", "only failRequests takes a kind"},
+        {" \t-Design.Nope\nShow.Commands", "QuorvinBossCommand",
+         "script:1: passed over: there is no text command Design.Nope"},
     };
     for (const auto& [script, shows, reason] : cases) {
         EXPECT_TRUE(run(script)) << script;
@@ -161,11 +190,23 @@ TEST_F(Console, InJsonAnInputGivesAllThatTheUserSees)
                                        {"followsValue", false}}));
 }
 
-TEST_F(Console, APromptWithoutAnAnswerFailsItsLine)
+TEST_F(Console, APromptWithoutItsAnswerFailsItsLineAndAnAnswerLeftOverFailsTheScript)
 {
-    EXPECT_FALSE(run("Selection.Set Base/Rule\nCommands.Start QuorvinRemovePlasticRuleCommand\n"
-                     "Commands.Start QuorvinRestCommand\nCommands.Commit"));
-    EXPECT_THAT(errors.str(), HasSubstr("script:4: no answer to the prompt \"No plastic rule assigned\""));
+    const std::string prompting = "Selection.Set Base/Rule\nCommands.Start QuorvinRemovePlasticRuleCommand\n"
+                                  "Commands.Start QuorvinRestCommand\n";
+    EXPECT_FALSE(run(prompting + "Commands.Commit"));
+    EXPECT_EQ(errors.str(), "script:4: no answer to the prompt \"No plastic rule assigned\" (Assign Plastic Rule, "
+                            "Continue)\n");
+    EXPECT_FALSE(run("Commands.Start QuorvinRestCommand\nPrompts.Answer Nope\nCommands.Commit"));
+    EXPECT_EQ(errors.str(),
+              "script:3: the prompt \"No plastic rule assigned\" has no button Nope, which script:2 gave; "
+              "its buttons are Assign Plastic Rule, Continue, and Close\n");
+
+    EXPECT_FALSE(
+        run("Commands.Start QuorvinRestCommand\nPrompts.Answer Continue\nPrompts.Answer Later\nCommands.Commit"));
+    EXPECT_EQ(errors.str(), "script:3: no prompt took the answer Later\n");
+    EXPECT_THAT(features(), testing::Not(IsEmpty())) << "the script ran to its end";
+    EXPECT_TRUE(run("Commands.Start QuorvinRestCommand\nPrompts.Answer Continue\nCommands.Commit")) << errors.str();
 }
 
 TEST_F(Console, AFaultyDesignNamesTheFieldAndLeavesTheOpenOne)

@@ -46,13 +46,50 @@ TEST_F(Expressions, EvaluateInInternalUnits)
     EXPECT_EQ(evaluate(L"1 + 2")->expression(), L"(1 + 2) mm") << "a bare number keeps the unit that it was given";
 }
 
-TEST_F(Expressions, NonsenseDoesNotEvaluate)
+TEST_F(Expressions, NonsenseDoesNotEvaluateAndSaysWhy)
 {
-    for (const wchar_t* text :
-         {L"", L"1 +", L"(1 mm", L"1 mm)", L"1 2", L"stranger", L"3 deg", L"wall * wall", L"wall * wall + 1",
-          L"wall + 1 deg", L"1 mm / 0", L"1e999 mm", L"nan", L"2 mm mm", L"{Thickness(T)}", L"５ mm"})
-        EXPECT_FALSE(evaluate(text)) << text;
-    EXPECT_FALSE(evaluate(std::wstring(100'000, L'(') + L"1"));
+    const std::pair<std::wstring, const wchar_t*> cases[] = {
+        {L"", L"The expression is empty."},
+        {L"1 +", L"The expression ends too soon."},
+        {L"(1 mm", L"A bracket is not closed."},
+        {L"1 mm)", L"The expression is not valid from \")\" on."},
+        {L"1 2", L"The expression is not valid from \"2\" on."},
+        {L"2 ^ 2 + 1 mm + 2 mm", L"The expression is not valid from \"^ 2 + 1 mm +…\" on."},
+        {L"５ mm", L"The expression is not valid from \"５ mm\" on."},
+        {L"stranger", L"There is no parameter named \"stranger\"."},
+        {L"nan", L"There is no parameter named \"nan\"."},
+        {L"{Thickness(T)}", L"There is no parameter named \"{Thickness(T)}\"."},
+        {L"3 mmm", L"There is no unit \"mmm\"."},
+        {L"1 ft", L"There is no unit \"ft\"."},
+        {L"2 mm mm", L"The expression is not valid from \"mm\" on."},
+        {L"3 deg", L"The expression gives an angle, not a length."},
+        {L"wall * wall", L"The expression gives an area, not a length."},
+        {L"wall * wall + 1", L"The expression gives an area, not a length."},
+        {L"wall + 1 deg", L"A length and an angle cannot be added or subtracted."},
+        {L"1 mm / 0", L"The expression divides by zero."},
+        {L"1e999 mm", L"The number 1e999 is out of range."},
+        {L"1e308 mm * 10", L"The value must lie within a million mm either way."},
+        {L"-1000001", L"The value must lie within a million either way."},
+        {std::wstring(1000, L'(') + L"1", L"The expression nests more than 64 levels deep."},
+    };
+    for (const auto& [text, reason] : cases) {
+        const auto evaluated = evaluate(text);
+        EXPECT_FALSE(evaluated) << text;
+        EXPECT_EQ(evaluated.fault(), reason) << text;
+    }
+    EXPECT_NEAR(evaluate(L"-1000000")->value(), -1e5, 1e-9) << "a million is within the bounds";
+    EXPECT_EQ(evaluate(L"1000001 deg", Dimension::Angle).fault(),
+              L"The value must lie within a million deg either way.");
+}
+
+TEST_F(Expressions, TakeTimeLinearInTheirLength)
+{
+    // Read by a scan that copies the rest of the text at each number, these take minutes.
+    std::wstring sum = L"1";
+    for (int term = 0; term < 100'000; ++term)
+        sum += L"+1e-1";
+    EXPECT_NEAR(evaluate(sum)->value(), 1000.1, 1e-6);
+    EXPECT_EQ(Zu::CommandExpressionTranslator::make({{L"e1", L"Width"}})->translateForSave(sum), sum);
 }
 
 TEST_F(Expressions, BareNumbersTakeTheDesignsUnitInEntriesRulesAndFiles)
@@ -87,7 +124,9 @@ TEST_F(Expressions, EveryInvalidEntryGivesItsReason)
     const Case cases[] = {
         {"QuorvinRestCommand", "infoRestDraftAngle", "95 deg", L"The value must be below 90 deg."},
         {"QuorvinSnapFitCommand", "SnapFitHookBeamLengthInfo", "-5 mm", L"The value must be above 0 mm."},
-        {"QuorvinRestCommand", "infoRestOffset", "1 +", L"The expression is not valid."},
+        {"QuorvinRestCommand", "infoRestOffset", "{Thickness(RT)} * 2 mm",
+         L"The expression gives an area, not a length."},
+        {"QuorvinRestCommand", "infoRestOffset", "{Nope} + 1", L"There is no parameter named \"{Nope}\"."},
         {"QuorvinBossCommand", "infoRibs1Quantity", "99", L"The value must be from 1 to 60."},
     };
     for (const auto& [command, key, entry, reason] : cases) {
@@ -106,12 +145,25 @@ TEST_F(Expressions, EveryInvalidEntryGivesItsReason)
     }
 }
 
+TEST_F(Expressions, ADragIsHeldToTheBoundsOfNumbers)
+{
+    user.start("QuorvinRestCommand");
+    user.select("infoRestSketch", "Pad/Outline");
+    EXPECT_THAT(
+        [&] { user.drag("infoRestOffset", "1e308 mm"); },
+        testing::ThrowsMessage<Refusal>(HasSubstr("infoRestOffset cannot be dragged to 1e308 mm: The value must "
+                                                  "lie within a million mm either way.")));
+    user.drag("infoRestOffset", "-1e6 mm");
+    EXPECT_NEAR(dialog.value("infoRestOffset"), -1e5, 1e-6);
+}
+
 TEST_F(Expressions, ACycleMakesTheEntryInvalid)
 {
     user.start("QuorvinRestCommand");
     user.set("infoRestOffset", "{Thickness(RT)} * 2");
     user.set("infoRestThickness", "{Offset Position(O)} + wall");
     EXPECT_FALSE(dialog.valid("infoRestThickness"));
+    EXPECT_EQ(dialog.find("infoRestThickness").errorMessage(), L"The expression refers back to itself.");
     EXPECT_FALSE(dialog.canCommit());
 
     user.set("infoRestThickness", "twice");

@@ -139,7 +139,7 @@ TEST_F(Lip, WithoutARuleTheActiveRulesThicknessServesAndTheUserIsAskedOnce)
 
     StandIn::Circumstances::get().failingRequests = "Lip";
     user.answer("Continue");
-    user.commit();
+    EXPECT_THROW(user.commit(), Refusal);
     EXPECT_THAT(dialog.problems(), ElementsAre("REQUEST_FAILED"));
     StandIn::Circumstances::get().failingRequests.reset();
     user.commit();

@@ -300,7 +300,7 @@ TEST_F(Rest, AFailedCommitStoresNothingAndKeepsTheDialog)
 {
     start();
     StandIn::Circumstances::get().failingRequests = "Rest";
-    user.commit();
+    EXPECT_THAT([&] { user.commit(); }, testing::ThrowsMessage<Refusal>(testing::StrEq("The operation failed.")));
     EXPECT_TRUE(dialog.isOpen());
     EXPECT_EQ(messages().back().kind, "error");
     EXPECT_THAT(features(), IsEmpty());
@@ -414,7 +414,7 @@ TEST_F(Rest, AComponentWithoutARuleIsAskedAboutOnce)
     start();
     StandIn::Circumstances::get().failingRequests = "Rest";
     user.answer("Continue");
-    user.commit();
+    EXPECT_THROW(user.commit(), Refusal);
     StandIn::Circumstances::get().failingRequests.reset();
     user.commit();
     user.edit("Rest1");

@@ -56,10 +56,10 @@ TEST_F(Rules, ARefusedEditChangesNothingSaysSoAndIsForgotten)
 {
     const Json before = design();
     manage();
-    user.addRule("ABS");
-    user.addRule("ABS");
-    user.deleteRule("PP");
-    user.updateRule("PP", {{"name", "ABS"}});
+    EXPECT_THROW(user.addRule("ABS"), Refusal);
+    EXPECT_THROW(user.addRule("ABS"), Refusal);
+    EXPECT_THROW(user.deleteRule("PP"), Refusal);
+    EXPECT_THROW(user.updateRule("PP", {{"name", "ABS"}}), Refusal);
     EXPECT_EQ(design(), before);
     EXPECT_EQ(messages().size(), 4);
     EXPECT_FALSE(dialog.find("infoRulesWidget").errorMessage().empty());
@@ -81,17 +81,18 @@ TEST_F(Rules, ARefusedEditShowsTheRequestsReason)
         {"ABS", {}, L"There is already a rule named ABS."},
         {"POM", {{"thickness", "0 mm"}}, L"The rule's thickness must be more than 0 mm and less than 1000 mm."},
         {"POM", {{"minThickness", "4 mm"}}, L"The rule's minThickness must not be more than its maxThickness."},
-        {"POM", {{"draftAngle", "1e308 deg"}}, L"The rule's draftAngle must be at least 0 deg and less than 90 deg."},
+        {"POM", {{"draftAngle", "100 deg"}}, L"The rule's draftAngle must be at least 0 deg and less than 90 deg."},
         {"POM", {{"clearance", "-1 mm"}}, L"The rule's clearance must be at least 0 mm and less than 1000 mm."},
     };
     const Json before = design();
     manage();
     for (const auto& [name, values, reason] : cases) {
-        user.addRule(name, values);
+        EXPECT_THAT([&] { user.addRule(name, values); },
+                    testing::ThrowsMessage<Refusal>(testing::StrEq(Zs::ToHString(reason))));
         EXPECT_EQ(dialog.find("infoRulesWidget").errorMessage(), reason) << name;
         EXPECT_EQ(messages().back().text, reason);
     }
-    user.updateRule("PP", {{"thickness", "0 mm"}});
+    EXPECT_THROW(user.updateRule("PP", {{"thickness", "0 mm"}}), Refusal);
     EXPECT_EQ(messages().back().text, cases[3].reason);
     EXPECT_EQ(design(), before);
 }
@@ -197,17 +198,18 @@ TEST_F(Rules, ARefusedRequestLeavesTheDesignUnchangedAndSaysSo)
     user.select("selComponentSelection", "Clip");
     user.set("infoRules", "Nylon");
     lockDesign();
-    user.commit();
+    const auto readOnly = testing::ThrowsMessage<Refusal>(HasSubstr("plastic rule cannot be changed: it is read-only"));
+    EXPECT_THAT([&] { user.commit(); }, readOnly);
     EXPECT_THAT(dialog.problems(), ElementsAre("COMPONENT_READ_ONLY"));
     user.cancel();
 
     startOnRule("QuorvinSwitchPlasticRuleCommand", "Base");
     user.set("infoSwitchRule", "PP");
-    user.commit();
+    EXPECT_THAT([&] { user.commit(); }, readOnly);
     EXPECT_THAT(dialog.problems(), ElementsAre("COMPONENT_READ_ONLY"));
     user.cancel();
 
-    startOnRule("QuorvinRemovePlasticRuleCommand", "Base");
+    EXPECT_THAT([&] { startOnRule("QuorvinRemovePlasticRuleCommand", "Base"); }, readOnly);
     EXPECT_EQ(messages().size(), 3);
     EXPECT_EQ(design(), before);
 }

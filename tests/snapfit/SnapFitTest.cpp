@@ -178,7 +178,7 @@ TEST_F(SnapFit, WhatCannotBeBuiltBlocksOK)
     user.open(enclosure());
     start();
     StandIn::Circumstances::get().failingRequests = "SnapFit";
-    user.commit();
+    EXPECT_THROW(user.commit(), Refusal);
     EXPECT_TRUE(dialog.isOpen());
     EXPECT_THAT(features(), IsEmpty());
 }

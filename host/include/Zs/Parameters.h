@@ -26,6 +26,22 @@ private:
     std::wstring text;
 };
 
+/// A value, or why there is none, in a sentence for the user: "There is no unit "mmm".".
+template <class T>
+class Evaluated : public std::optional<T> {
+public:
+    Evaluated(T value) : std::optional<T>(std::move(value)) {}
+    static Evaluated failed(std::wstring reason) { return Evaluated(std::move(reason)); }
+
+    /// Empty when there is a value.
+    const std::wstring& fault() const { return reason; }
+
+private:
+    explicit Evaluated(std::wstring reason) : reason(std::move(reason)) {}
+
+    std::wstring reason;
+};
+
 class ParameterTable;
 
 /// A value that expressions can name.
@@ -64,10 +80,11 @@ class ParameterTable : public Object {
 public:
     explicit ParameterTable(const Units::UnitSystem& units) : units(units) {}
 
-    /// Nothing for bad syntax, an unknown name, a cycle, the wrong dimension or a result that is not finite. A bare
-    /// number gets the design's unit. `ownName` is the parameter that the text is meant for, if any.
-    std::optional<ParameterValue<double>> evaluate(const std::wstring& text, Units::Dimension dimension,
-                                                   const std::wstring& ownName = {});
+    /// Nothing, with the reason, for bad syntax, an unknown name or unit, a cycle, the wrong dimension, or a result
+    /// that is not finite or lies beyond the bounds of numbers. A bare number gets the design's unit. `ownName` is the
+    /// parameter that the text is meant for, if any.
+    Evaluated<ParameterValue<double>> evaluate(const std::wstring& text, Units::Dimension dimension,
+                                               const std::wstring& ownName = {});
     /// The value with its expression evaluated afresh, when it still evaluates.
     ParameterValue<double> refreshed(const ParameterValue<double>& value, Units::Dimension dimension);
 
@@ -89,8 +106,7 @@ public:
 private:
     friend class Parameter;
 
-    std::optional<ParameterValue<double>> evaluateIn(const std::wstring& text, Units::Dimension dimension,
-                                                     bool withDrafts);
+    Evaluated<ParameterValue<double>> evaluateIn(const std::wstring& text, Units::Dimension dimension, bool withDrafts);
     Parameter* find(const std::wstring& userName, bool withDrafts) const;
     StrongRef<Parameter> addDraft(const std::wstring& systemName, const std::wstring& userName,
                                   Units::Dimension dimension);

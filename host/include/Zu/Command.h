@@ -165,7 +165,10 @@ class InteractiveCommand : public InteractiveCommandBase {
     void onPostBatchInputChange();
 
     // The user's side.
-    bool canCommit();
+    bool canCommit() { return whyNoCommit().empty(); }
+    /// Why OK is not available, as the dialog shows it: each input in use that is invalid, by its name and key with its
+    /// error text, then the dialog's own errors and warnings. Empty when it is available.
+    std::vector<std::wstring> whyNoCommit();
     void commit();
     void resizeDialog(Zs::Size2 size) { resizeWidgets(size); }
     /// One round of the host's settling; false when nothing was due.

@@ -87,8 +87,8 @@ class RealValueCommandInput : public CommandInputBase, public UsesManipulator {
     /// What stands in the field.
     std::wstring text() const;
     std::wstring valueText() const { return unit->format(value()); }
-    /// Takes the text if it evaluates; else changes nothing and answers false.
-    bool tryExpression(const std::wstring& expression);
+    /// Takes the text if it evaluates; else changes nothing and says why.
+    Zs::Parameters::Evaluated<Value> tryExpression(const std::wstring& expression);
     /// Evaluates the expression again. It fires no value change: nothing was entered.
     void reevaluate();
     void negate();
@@ -118,8 +118,12 @@ private:
 
     const Zs::Units::Unit* unit;
     Value current;
+    struct BadEntry {
+        std::wstring text;
+        std::wstring reason;
+    };
     /// What the user typed, while it does not evaluate.
-    std::optional<std::wstring> badEntry;
+    std::optional<BadEntry> badEntry;
     Limit minimum;
     Limit maximum;
 };

@@ -76,6 +76,17 @@ void Journal::show(const Zs::Status& status)
         messages.push_back({severity == Zs::Status::Severity::Error ? "error" : "warning", Zs::ToIString(id), text});
 }
 
+void Journal::refuse(const Zs::Status& status)
+{
+    std::wstring errors;
+    for (const auto& [severity, id, text] : status.entries()) {
+        if (severity == Zs::Status::Severity::Error)
+            errors += (errors.empty() ? L"" : L" ") + text;
+    }
+    if (!errors.empty())
+        refusal = errors;
+}
+
 Circumstances& Circumstances::get()
 {
     return runState<Circumstances>();

@@ -69,8 +69,13 @@ struct Journal {
     static Journal& get();
 
     void show(const Zs::Status& status);
+    /// The errors of a status that refuses what the user did. The gesture that led to it fails with their texts once
+    /// the host has settled, as a user reads them in place of a result; `show` shows them.
+    void refuse(const Zs::Status& status);
 
     std::vector<Message> messages;
+    /// What the latest refusal said, until a gesture fails with it.
+    std::optional<std::wstring> refusal;
     std::vector<Zs::Analytics::ReportV2> usageReports;
     /// The latest of those that no one has taken yet.
     std::deque<Execution> executions;

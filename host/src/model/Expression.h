@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Zs/Parameters.h>
 #include <Zs/Units.h>
 
 #include <functional>
@@ -21,16 +22,17 @@ struct Quantity {
 };
 
 using NameLookup = std::function<std::optional<Quantity>(const std::wstring& name)>;
+using Evaluation = Zs::Parameters::Evaluated<Quantity>;
 
-/// Evaluates `+ - * /`, brackets, numbers with units, and names. With the design's units, a bare number that is added
-/// to or taken from a quantity takes its unit: `d1 + 1` is `d1 + 1 mm` in millimetres. Nothing when the text makes no
-/// finite sense.
-std::optional<Quantity> evaluateExpression(const std::wstring& text, const NameLookup& lookUp = {},
-                                           const Zs::Units::UnitSystem* units = nullptr);
+/// Evaluates `+ - * /`, brackets, numbers with units, and names, in time linear in the text. With the design's units,
+/// a bare number that is added to or taken from a quantity takes its unit: `d1 + 1` is `d1 + 1 mm` in millimetres.
+/// Nothing, with the reason, when the text makes no sense or its value lies beyond the bounds of numbers in the
+/// design's units.
+Evaluation evaluateExpression(const std::wstring& text, const NameLookup& lookUp = {},
+                              const Zs::Units::UnitSystem* units = nullptr);
 
 /// The quantity as one of that dimension: itself, or a bare number in the design's unit. Nothing for any other.
-std::optional<Quantity> asDimension(const Quantity& quantity, Zs::Units::Dimension dimension,
-                                    const Zs::Units::UnitSystem& units);
+Evaluation asDimension(const Quantity& quantity, Zs::Units::Dimension dimension, const Zs::Units::UnitSystem& units);
 
 /// The text with each name replaced by what `rename` gives for it.
 std::wstring renameIn(const std::wstring& text, const std::function<std::wstring(const std::wstring&)>& rename);

@@ -55,12 +55,11 @@ void setRuleField(FeatRule& rule, const std::string& name, const std::wstring& t
     const auto* entry = std::ranges::find_if(fields, [&](const RuleField& each) { return name == each.name; });
     if (entry == std::end(fields))
         throw Refusal("a rule has no value named " + name);
-    const auto quantity = [&] {
-        const auto whole = evaluateExpression(text, {}, &units);
-        return whole ? asDimension(*whole, entry->dimension, units) : std::nullopt;
-    }();
+    const auto whole = evaluateExpression(text, {}, &units);
+    const auto quantity = whole ? asDimension(*whole, entry->dimension, units) : whole;
     if (!quantity)
-        throw Refusal("\"" + Zs::ToHString(text) + "\" is no value for " + name);
+        throw Refusal("\"" + Zs::ToHString(text) + "\" is no value for " + name + ": " +
+                      Zs::ToHString(quantity.fault()));
     entry->set(rule, quantity->value);
 }
 

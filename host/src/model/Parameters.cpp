@@ -24,8 +24,7 @@ Value Parameter::value() const
     return current;
 }
 
-std::optional<Value> ParameterTable::evaluate(const std::wstring& text, Dimension dimension,
-                                              const std::wstring& ownName)
+Evaluated<Value> ParameterTable::evaluate(const std::wstring& text, Dimension dimension, const std::wstring& ownName)
 {
     bool unnamed = false;
     const Parameter* own = findDraft(ownName);
@@ -38,7 +37,7 @@ Value ParameterTable::refreshed(const Value& value, Dimension dimension)
     return value.expression().empty() ? value : evaluate(value.expression(), dimension).value_or(value);
 }
 
-std::optional<Value> ParameterTable::evaluateIn(const std::wstring& text, Dimension dimension, bool withDrafts)
+Evaluated<Value> ParameterTable::evaluateIn(const std::wstring& text, Dimension dimension, bool withDrafts)
 {
     bool cyclic = false;
     const auto lookUp = [&](const std::wstring& name) {
@@ -55,9 +54,13 @@ std::optional<Value> ParameterTable::evaluateIn(const std::wstring& text, Dimens
     const auto quantity = StandIn::evaluateExpression(text, lookUp, &units);
     // A parameter that meets a cycle falls back on its last number, so the cycle is reported upwards apart from it.
     metCycle = cyclic;
-    const auto value = quantity && !cyclic ? StandIn::asDimension(*quantity, dimension, units) : std::nullopt;
+    if (cyclic)
+        return Evaluated<Value>::failed(L"The expression refers back to itself.");
+    if (!quantity)
+        return Evaluated<Value>::failed(quantity.fault());
+    const auto value = StandIn::asDimension(*quantity, dimension, units);
     if (!value)
-        return std::nullopt;
+        return Evaluated<Value>::failed(value.fault());
     if (quantity->is(dimension))
         return Value(value->value, text);
     // A bare number keeps the unit that it took, so that it reads the same in other units.

@@ -172,6 +172,7 @@ void Command::run()
     Zs::Status status;
     onExecute(status);
     StandIn::Journal::get().show(status);
+    StandIn::Journal::get().refuse(status);
     endCommand(status.isOK() ? ETerminationReason::Completed : ETerminationReason::Cancelled);
 }
 

@@ -163,11 +163,26 @@ void InteractiveCommand::reportStatus(const Zs::Status& status)
     StandIn::Journal::get().show(status);
 }
 
-bool InteractiveCommand::canCommit()
+std::vector<std::wstring> InteractiveCommand::whyNoCommit()
 {
-    return isActive() && onAreCommandInputsValid(/*forPreview=*/false) &&
-           std::ranges::all_of(commandInputSet()->inputs(),
-                               [](auto* input) { return !input->inUse() || input->valid(); });
+    if (!isActive())
+        return {L"The command has ended."};
+    const bool accepted = onAreCommandInputsValid(/*forPreview=*/false);
+    std::vector<std::wstring> reasons;
+    for (const CommandInputBase* input : commandInputSet()->inputs()) {
+        if (!input->inUse() || input->valid())
+            continue;
+        const std::wstring error = input->errorMessage().empty() ? input->fault() : input->errorMessage();
+        reasons.push_back(input->info()->name() + L" (" + input->key() + L")" +
+                          (error.empty() ? L" is not valid." : L": " + error));
+    }
+    if (reasons.empty() && accepted)
+        return {};
+    for (const Zs::Status::Entry& entry : reported.entries())
+        reasons.push_back(entry.text);
+    if (reasons.empty())
+        reasons.emplace_back(L"The command does not accept its inputs.");
+    return reasons;
 }
 
 void InteractiveCommand::commit()
@@ -180,6 +195,7 @@ void InteractiveCommand::commit()
         return;
     reportStatus(status);
     if (status.isError()) {
+        StandIn::Journal::get().refuse(status);
         abortStep();
         return;
     }

@@ -16,16 +16,20 @@ Prompts::Outcome Prompts::ask(const std::wstring& title, const std::wstring& tex
 {
     Zs::requireUiThread("a prompt");
     Journal::get().messages.push_back({"prompt", title, text, buttons});
-    if (!answers.empty()) {
-        const Answer answer = answers.front();
-        answers.pop_front();
-        if (const auto button = std::ranges::find(buttons, answer.label); button != buttons.end())
-            return {int(button - buttons.begin()), answer.ticksCheckBox};
-        if (answer.label == L"Close")
-            return {std::nullopt, answer.ticksCheckBox};
+    const std::wstring prompt = L"the prompt \"" + (title.empty() ? text : title) + L"\"";
+    if (answers.empty()) {
+        unanswered = Zs::ToHString(L"no answer to " + prompt + L" (" + join(buttons) + L")");
+        return {};
     }
-    unanswered =
-        Zs::ToHString(L"no answer to the prompt \"" + (title.empty() ? text : title) + L"\" (" + join(buttons) + L")");
+    const Answer answer = answers.front();
+    answers.pop_front();
+    if (const auto button = std::ranges::find(buttons, answer.label); button != buttons.end())
+        return {int(button - buttons.begin()), answer.ticksCheckBox};
+    if (answer.label == L"Close")
+        return {std::nullopt, answer.ticksCheckBox};
+    const std::wstring givenAt = answer.givenAt.empty() ? L"" : L", which " + Zs::ToIString(answer.givenAt) + L" gave";
+    unanswered = Zs::ToHString(prompt + L" has no button " + answer.label + givenAt + L"; its buttons are " +
+                               join(buttons) + L", and Close");
     return {};
 }
 

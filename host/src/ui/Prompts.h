@@ -3,6 +3,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace StandIn {
@@ -14,6 +15,8 @@ public:
         /// A button's, or "Close" for the box's own close button.
         std::wstring label;
         bool ticksCheckBox = false;
+        /// Where the answer was given, for a reason that names it: "script:3". May be empty.
+        std::string givenAt = {};
     };
 
     struct Outcome {
@@ -29,6 +32,8 @@ public:
     /// A prompt without a fitting answer is closed, and the gesture that raised it fails once it is over.
     Outcome ask(const std::wstring& title, const std::wstring& text, const std::vector<std::wstring>& buttons);
     void refuseIfUnanswered();
+    /// The answers that no prompt has taken, which are dropped.
+    std::deque<Answer> takeUnused() { return std::exchange(answers, {}); }
 
 private:
     std::deque<Answer> answers;

@@ -74,15 +74,16 @@ void RealValueCommandInput::updateDependants()
 
 std::wstring RealValueCommandInput::text() const
 {
-    return badEntry.value_or(hasExpression() ? current.expression() : valueText());
+    return badEntry ? badEntry->text : hasExpression() ? current.expression() : valueText();
 }
 
-bool RealValueCommandInput::tryExpression(const std::wstring& expression)
+Zs::Parameters::Evaluated<RealValueCommandInput::Value>
+RealValueCommandInput::tryExpression(const std::wstring& expression)
 {
-    const auto evaluated = parameters().evaluate(expression, unit->dimension, parameterName());
+    auto evaluated = parameters().evaluate(expression, unit->dimension, parameterName());
     if (evaluated)
         parameterValue(*evaluated);
-    return evaluated.has_value();
+    return evaluated;
 }
 
 void RealValueCommandInput::reevaluate()
@@ -90,8 +91,8 @@ void RealValueCommandInput::reevaluate()
     const auto evaluated = parameters().evaluate(current.expression(), unit->dimension);
     current = evaluated.value_or(current);
     // What the user typed must keep making sense; a default or a stored expression falls back on its last number.
-    if (editedByUI() && badEntry.value_or(current.expression()) == current.expression())
-        badEntry = evaluated ? std::nullopt : std::optional(current.expression());
+    if (editedByUI() && (!badEntry || badEntry->text == current.expression()))
+        badEntry = evaluated ? std::nullopt : std::optional(BadEntry{current.expression(), evaluated.fault()});
     checkValidity();
 }
 
@@ -117,7 +118,7 @@ void RealValueCommandInput::maximumValue(const Limit& limit)
 std::wstring RealValueCommandInput::fault() const
 {
     if (badEntry)
-        return L"The expression is not valid.";
+        return badEntry->reason;
     if (breaks(minimum, minimum.value - value()))
         return (minimum.inclusive ? L"The value must be at least " : L"The value must be above ") +
                unit->format(minimum.value) + L".";
@@ -131,9 +132,10 @@ void RealValueCommandInput::onEnter(const std::wstring& entry)
 {
     auto* provider = translatorProvider(*this);
     const TranslatorPtr translator = provider ? provider->createCommandExpressionsTranslator() : nullptr;
-    if (tryExpression(translator ? translator->translateForLoad(entry) : entry) || badEntry == entry)
+    const auto evaluated = tryExpression(translator ? translator->translateForLoad(entry) : entry);
+    if (evaluated || (badEntry && badEntry->text == entry))
         return;
-    badEntry = entry;
+    badEntry = {entry, evaluated.fault()};
     fireValueChange();
 }
 
@@ -143,7 +145,7 @@ void RealValueCommandInput::drag(const std::wstring& quantity)
     if (!placement())
         refuse("shows no manipulator");
     if (!target)
-        refuse("cannot be dragged to " + Zs::ToHString(quantity));
+        refuse("cannot be dragged to " + Zs::ToHString(quantity) + ": " + Zs::ToHString(target.fault()));
     dragManipulator([&] { value(target->value()); });
 }
 

@@ -83,8 +83,12 @@ void RulesCmdInput::setChangeStatus(bool succeeded)
     if (!succeeded && reasons.empty())
         reasons.emplace_back(L"The rules could not be changed.");
     errorMessage(StandIn::join(reasons, L" "));
-    if (!succeeded)
-        StandIn::Journal::get().messages.push_back({"error", L"RULE_SETTINGS_REFUSED", errorMessage()});
+    if (!succeeded) {
+        Zs::Status refused;
+        refused.addError("RULE_SETTINGS_REFUSED", errorMessage());
+        StandIn::Journal::get().show(refused);
+        StandIn::Journal::get().refuse(refused);
+    }
 }
 
 void RulesCmdInput::edit(const FeatRuleSettingsEditData& data)

@@ -253,7 +253,7 @@ Json attributeData(const Zs::Scene::Node& node)
         if (attributes.visibility)
             data[prefix + "visible"] = attributes.visibility->value;
         if (attributes.opacity)
-            data[prefix + "opacity"] = std::round(attributes.opacity->value * 1000.0) / 1000;
+            data[prefix + "opacity"] = rounded(attributes.opacity->value);
         if (attributes.colorEffect)
             data[prefix + "color"] = colorData(attributes.colorEffect->value);
         if (attributes.sliceCap)

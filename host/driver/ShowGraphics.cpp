@@ -11,11 +11,6 @@ namespace StandIn {
 
 namespace {
 
-double rounded(double value)
-{
-    return std::round(value * 1000) / 1000;
-}
-
 Json rangeText(const Zs::Units::ComplexUnit& unit, float lowerMetres, float upperMetres)
 {
     const auto number = [&](float metres) {
@@ -125,6 +120,11 @@ std::string placementText(const Zu::ManipulatorPlacementData& placement)
     for (const Json& point : data.value("points", Json::array()))
         text += " " + tripleText(point, length);
     return text + (placement.followsValue ? ", follows its value" : "");
+}
+
+double rounded(double value)
+{
+    return std::round(value * 1000) / 1000;
 }
 
 Json colorData(const Zs::Color& color)

@@ -7,6 +7,8 @@
 
 namespace StandIn {
 
+/// To three decimals, as colours and opacities are shown.
+double rounded(double value);
 /// Red, green, blue and alpha, rounded.
 Json colorData(const Zs::Color& color);
 

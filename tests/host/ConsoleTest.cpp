@@ -158,6 +158,7 @@ TEST_F(Console, InJsonAnInputGivesAllThatTheUserSees)
     EXPECT_EQ(flip["placement"], Json({{"kind", "direction"},
                                        {"origin", {0.75, 1.0, 0.0}},
                                        {"direction", {0.0, 0.0, 1.0}},
+                                       {"unflipped", {0.0, 0.0, 1.0}},
                                        {"followsValue", false}}));
 }
 

@@ -1,0 +1,79 @@
+#include "AddInTest.h"
+
+namespace {
+
+class Show : public AddInTest {
+protected:
+    static Json placement(const std::string& key) { return StandIn::showInput(key).data["placement"]; }
+
+    static std::string manipulatorLine(const std::string& key)
+    {
+        const std::string text = StandIn::showInput(key).text;
+        const std::size_t start = text.find("manipulator: ");
+        return start == std::string::npos ? "" : text.substr(start, text.find('\n', start) - start);
+    }
+
+    void startBossWithRibs()
+    {
+        user.start("QuorvinBossCommand");
+        user.select("infoBossSketchPoints", "Mounts/P1");
+        user.set("infoTabBar", "infoRibsTab");
+        user.set("infoRibsSide1", "true");
+    }
+};
+
+MATCHER_P3(IsTriple, x, y, z, "")
+{
+    return arg.size() == 3 && std::hypot(double(arg[0]) - x, double(arg[1]) - y, double(arg[2]) - z) < 1e-9;
+}
+
+TEST_F(Show, AnAngleManipulatorShowsBothFramesAndTheAxisTheyTurnAbout)
+{
+    user.start("QuorvinRestCommand");
+    user.select("infoRestSketch", "Pad/Outline");
+    Json side1 = placement("infoRestDraftAngle");
+    EXPECT_EQ(side1["kind"], "angle");
+    EXPECT_THAT(side1["initial"]["origin"], IsTriple(4.0, 2.5, -1.4));
+    EXPECT_THAT(side1["initial"]["y"], IsTriple(0, 0, -1)) << "side 1 opens against the profile's normal";
+    EXPECT_THAT(side1["current"]["y"], IsTriple(std::sin(2 * deg), 0, -std::cos(2 * deg))) << "turned by the draft";
+    EXPECT_EQ(side1["current"]["origin"], side1["initial"]["origin"]);
+    EXPECT_THAT(side1["axis"], IsTriple(0, -1, 0));
+    EXPECT_EQ(side1["axis"], side1["initial"]["z"]);
+    EXPECT_NEAR(side1["angle"], 2 * deg, 1e-12);
+    EXPECT_THAT(manipulatorLine("infoRestDraftAngle"),
+                testing::StartsWith("manipulator: angle initial origin (40, 25, -14) mm x (-1, 0, 0) y (0, 0, -1) z "
+                                    "(0, -1, 0) current origin (40, 25, -14) mm"));
+
+    user.click("RestFlipDirectionInputInfo");
+    EXPECT_THAT(placement("infoRestDraftAngle")["initial"]["y"], IsTriple(0, 0, 1)) << "the flip reverses it";
+    EXPECT_THAT(placement("infoRestDraftAngle2")["initial"]["y"], IsTriple(0, 0, -1));
+}
+
+TEST_F(Show, EveryKindOfPlacementShowsItsFields)
+{
+    startBossWithRibs();
+    Json arc = placement("infoRibs1AngularSpacing");
+    EXPECT_EQ(arc["kind"], "circular");
+    EXPECT_THAT(arc["center"], IsTriple(1, 1, 1));
+    EXPECT_THAT(arc["axis"], IsTriple(0, 0, 1));
+    EXPECT_THAT(arc["start"], IsTriple(2, 1, 1));
+    EXPECT_NEAR(arc["angle"], 2 * std::numbers::pi, 1e-12);
+    EXPECT_EQ(arc["circle"], true);
+    EXPECT_EQ(arc["usedArc"], true);
+    EXPECT_EQ(manipulatorLine("infoRibs1AngularSpacing"),
+              "manipulator: circular center (10, 10, 10) mm axis (0, 0, 1) start (20, 10, 10) mm angle 360 deg circle "
+              "usedArc");
+
+    Json turn = placement("infoRibs1Rotation");
+    EXPECT_EQ(turn["kind"], "angle");
+    EXPECT_THAT(turn["current"]["x"], IsTriple(0, -1, 0));
+    EXPECT_THAT(turn["axis"], IsTriple(0, 0, 1));
+
+    user.set("infoTabBar", "infoBossTab");
+    user.click("infoBossFlipDirection");
+    Json flip = placement("infoBossFlipDirection");
+    EXPECT_THAT(flip["direction"], IsTriple(0, 0, -1));
+    EXPECT_THAT(flip["unflipped"], IsTriple(0, 0, 1));
+}
+
+} // namespace

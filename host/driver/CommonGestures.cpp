@@ -152,7 +152,7 @@ Gesture gestures[] = {
 
     {L"Show", L"Commands", L"", L"The commands, in the order registered", [](const Words&) { return showCommands(); }},
     {L"Show", L"Menu", L"", L"The selection's context menu", [](const Words&) { return showLines(User().contextMenu()); }},
-    {L"Show", L"Input", L"KEY", L"One input: its value, state, error, prompt, tooltip, image and manipulator", [](const Words& words) { return showInput(words[0]); }},
+    {L"Show", L"Input", L"KEY", L"One input: its value, items, state, error, prompt, tooltip, image and manipulator", [](const Words& words) { return showInput(words[0]); }},
     {L"Show", L"Dialog", L"", L"The dialog as the user would read it", [](const Words&) { return showDialog(); }},
     {L"Show", L"Design", L"", L"Components, rules and features", [](const Words&) { return showDesign(); }},
     {L"Show", L"Scene", L"", L"The scene tree", [](const Words&) { return showScene(); }},

@@ -71,6 +71,28 @@ Json tooltipData(const Zu::ToolTipInfo& tooltip)
             {"image", imageOrNull(tooltip.toolClip())}};
 }
 
+bool isDisabledItem(const Zu::Reading& reading, const std::wstring& key)
+{
+    return std::ranges::find(reading.disabledItemKeys, key) != reading.disabledItemKeys.end();
+}
+
+Json itemsData(const Zu::Reading& reading)
+{
+    Json items = Json::array();
+    for (const std::wstring& key : reading.itemKeys)
+        items.push_back({{"key", toJson(key)}, {"enabled", !isDisabledItem(reading, key)}});
+    return items;
+}
+
+/// "a, b (disabled), c".
+std::string itemsText(const Zu::Reading& reading)
+{
+    std::vector<std::wstring> items;
+    for (const std::wstring& key : reading.itemKeys)
+        items.push_back(key + (isDisabledItem(reading, key) ? L" (disabled)" : L""));
+    return ToHString(join(items));
+}
+
 const Zu::ManipulatorPlacementData* placementOf(const Zu::CommandInputBase& input)
 {
     const auto* handle = Zs::query<Zu::UsesManipulator>(&input);
@@ -87,7 +109,7 @@ Json inputData(const Zu::CommandInputBase& input)
             {"name", toJson(input.info()->name())},
             {"value", std::visit([](const auto& value) { return toJson(value); }, reading.value)},
             {"expression", real ? toJson(real->text()) : Json()},
-            {"items", toJson(reading.itemKeys)},
+            {"items", itemsData(reading)},
             {"visible", input.visible()},
             {"enabled", input.enabled()},
             {"valid", input.valid()},
@@ -299,6 +321,8 @@ Shown showInput(const std::string& key)
 {
     const Zu::CommandInputBase& input = Dialog().find(key);
     std::string text = inputLine(input) + (input.visible() ? "\n" : " (hidden)\n");
+    if (const Zu::Reading reading = input.read(); !reading.itemKeys.empty())
+        text += "  items: " + itemsText(reading) + "\n";
     if (!input.cursorPrompt().empty())
         text += "  prompt: " + readable(input.cursorPrompt(), "    ") + "\n";
     if (const Zu::ToolTipInfo& tooltip = input.info()->tooltip(); tooltipData(tooltip) != nullptr) {

@@ -1,4 +1,5 @@
 #include "AddInTest.h"
+#include "ScratchCommand.h"
 
 namespace {
 
@@ -74,6 +75,47 @@ TEST_F(Show, EveryKindOfPlacementShowsItsFields)
     Json flip = placement("infoBossFlipDirection");
     EXPECT_THAT(flip["direction"], IsTriple(0, 0, -1));
     EXPECT_THAT(flip["unflipped"], IsTriple(0, 0, 1));
+}
+
+TEST_F(Show, ADisabledTabIsShownAndRefusedAsDisabled)
+{
+    const Zs::Cleanup command = ScratchCommand::start([](Zu::CommandInputSet* inputs) {
+        auto* bar = Zu::TabBarCommandInput::make(inputs, 1, ScratchCommand::info(L"tabs"));
+        bar->addTab(2, ScratchCommand::info(L"open"));
+        bar->addTab(3, ScratchCommand::info(L"shut"))->disable();
+        bar->addTab(4, ScratchCommand::info(L"gone"))->hide();
+    });
+    EXPECT_EQ(StandIn::showInput("tabs").data["items"],
+              Json::parse(R"([{"key": "open", "enabled": true}, {"key": "shut", "enabled": false}])"));
+    EXPECT_THAT([&] { user.set("tabs", "shut"); },
+                testing::ThrowsMessage<Refusal>(HasSubstr("lists shut as disabled")));
+    EXPECT_THAT([&] { user.set("tabs", "gone"); }, testing::ThrowsMessage<Refusal>(HasSubstr("offers no tab gone")));
+}
+
+TEST_F(Show, AListedButDisabledItemIsShownAndRefusedAsDisabled)
+{
+    Json lifted = enclosure();
+    componentOf(lifted, "Cover")["move"] = {0, 0, 1}; // so that the lip has no other side
+    user.open(lifted);
+    user.start("QuorvinLipCommand");
+    user.selectAll("infoLipPath", {"Base/Body/RimEdge1", "Base/Body/RimEdge2"});
+    user.select("infoLipPullDirection", "XY");
+    const struct {
+        const char* key;
+        const char* item;
+    } cases[] = {
+        {"LipTypeOptionInfo", "LipTypeOptionLipAndGrooveInfo"},             // a drop-down
+        {"LipPreviewOptionsInfo", "LipPreviewOptionsTransparentSide2Info"}, // a menu
+    };
+    for (const auto& [key, item] : cases) {
+        const StandIn::Shown shown = StandIn::showInput(key);
+        EXPECT_THAT(shown.data["items"], Contains(Json({{"key", item}, {"enabled", false}}))) << key;
+        EXPECT_THAT(shown.data["items"], Contains(Json({{"key", shown.data["items"][0]["key"]}, {"enabled", true}})));
+        EXPECT_THAT(shown.text, HasSubstr(item + std::string(" (disabled)")));
+        EXPECT_THAT([&] { user.set(key, item); },
+                    testing::ThrowsMessage<Refusal>(HasSubstr(key + std::string(" lists ") + item + " as disabled")));
+        EXPECT_THAT([&] { user.set(key, "Nothing"); }, testing::ThrowsMessage<Refusal>(HasSubstr("offers no item")));
+    }
 }
 
 } // namespace

@@ -391,11 +391,17 @@ Shown showScene()
 Shown showMessages()
 {
     Shown shown{Json::array()};
-    for (const auto& [kind, title, text, buttons] : Journal::get().messages) {
-        shown.data.push_back(
-            {{"kind", kind}, {"title", toJson(title)}, {"text", toJson(text)}, {"buttons", toJson(buttons)}});
+    for (const auto& [kind, title, text, buttons, defaultButton] : Journal::get().messages) {
+        shown.data.push_back({{"kind", kind},
+                              {"title", toJson(title)},
+                              {"text", toJson(text)},
+                              {"buttons", toJson(buttons)},
+                              {"default", defaultButton ? toJson(buttons.at(*defaultButton)) : Json()}});
+        std::vector<std::wstring> labels = buttons;
+        if (defaultButton)
+            labels.at(*defaultButton) += L" (default)";
         shown.text += kind + ": " + ToHString(title) + ": " + readable(text, "  ") +
-                      (buttons.empty() ? "" : " [" + ToHString(join(buttons)) + "]") + "\n";
+                      (labels.empty() ? "" : " [" + ToHString(join(labels)) + "]") + "\n";
     }
     return shown;
 }

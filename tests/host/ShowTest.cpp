@@ -118,4 +118,18 @@ TEST_F(Show, AListedButDisabledItemIsShownAndRefusedAsDisabled)
     }
 }
 
+TEST_F(Show, APromptNamesItsDefaultButton)
+{
+    user.selectInView({"Base/Rule"});
+    user.start("QuorvinRemovePlasticRuleCommand");
+    user.start("QuorvinRestCommand");
+    user.select("infoRestSketch", "Pad/Outline");
+    user.answer("Continue");
+    user.commit();
+    const Json prompt = StandIn::showMessages().data.back();
+    EXPECT_EQ(prompt["buttons"], Json({"Assign Plastic Rule", "Continue"}));
+    EXPECT_EQ(prompt["default"], "Assign Plastic Rule");
+    EXPECT_THAT(StandIn::showMessages().text, HasSubstr("[Assign Plastic Rule (default), Continue]"));
+}
+
 } // namespace

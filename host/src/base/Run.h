@@ -57,6 +57,8 @@ struct Journal {
         std::wstring title;
         std::wstring text;
         std::vector<std::wstring> buttons = {};
+        /// The button that Enter would choose, by its place among them.
+        std::optional<std::size_t> defaultButton = {};
     };
 
     /// An execution of a request by `Zs::RequestProcessor`.

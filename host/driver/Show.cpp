@@ -243,11 +243,9 @@ Shown showPanel(Zu::DesignAdvicePanel& panel)
 
 void addFeature(const Za::DesignCapture::DcFeature& feature, Shown& shown)
 {
-    Json data{{"name", toJson(feature.name())},
-              {"type", toJson(feature.typeName())},
-              {"parameters", Json::object()},
-              {"expressions", Json::object()},
-              {"settings", Json::object()}};
+    Json data{{"name", toJson(feature.name())}, {"type", toJson(feature.typeName())}};
+    for (const char* list : {"parameters", "expressions", "userNames", "settings"})
+        data[list] = Json::object();
     shown.text += ToHString(feature.name()) + "\n";
     for (const auto& [setting, text] : feature.describe()) {
         data["settings"][setting] = toJson(text);
@@ -256,13 +254,15 @@ void addFeature(const Za::DesignCapture::DcFeature& feature, Shown& shown)
     }
     for (const auto& parameter : feature.parameters()) {
         const auto value = parameter->value();
-        const std::string name = ToHString(parameter->systemName()), expression = ToHString(value.expression());
+        const std::string name = ToHString(parameter->systemName()), userName = ToHString(parameter->userName());
         const std::string quantity = quantityText(value.value(), parameter->dimension());
+        // A number entered as it is reads as its quantity.
+        const std::string expression = value.expression().empty() ? quantity : ToHString(value.expression());
         data["parameters"][name] = value.value();
         data["expressions"][name] = expression;
-        shown.text += "  " + name + (parameter->userName().empty() ? "" : " " + ToHString(parameter->userName())) +
-                      " = " + (expression.empty() || expression == quantity ? "" : expression + " = ") + quantity +
-                      "\n";
+        data["userNames"][name] = userName.empty() ? Json() : Json(userName);
+        shown.text += "  " + name + (userName.empty() ? "" : " " + userName) + " = " +
+                      (expression == quantity ? "" : expression + " = ") + quantity + "\n";
     }
     shown.data["features"].push_back(std::move(data));
 }

@@ -1,6 +1,8 @@
 #include "AddInTest.h"
 #include "ScratchCommand.h"
 
+#include <regex>
+
 namespace {
 
 class Show : public AddInTest {
@@ -130,6 +132,38 @@ TEST_F(Show, APromptNamesItsDefaultButton)
     EXPECT_EQ(prompt["buttons"], Json({"Assign Plastic Rule", "Continue"}));
     EXPECT_EQ(prompt["default"], "Assign Plastic Rule");
     EXPECT_THAT(StandIn::showMessages().text, HasSubstr("[Assign Plastic Rule (default), Continue]"));
+}
+
+TEST_F(Show, AFeatureDefinesEveryNameThatItsExpressionsUse)
+{
+    user.start("QuorvinBossCommand");
+    user.select("infoBossSketchPoints", "Mounts/P1");
+    user.set("infoBossSide2", "true");
+    user.commit();
+
+    std::set<std::string> defined, used;
+    for (const Json& feature : features()) {
+        for (const auto& [name, userName] : feature["userNames"].items()) {
+            ASSERT_TRUE(userName.is_string()) << name;
+            defined.insert(userName);
+        }
+        for (const auto& [name, expression] : feature["expressions"].items()) {
+            const std::string text = expression;
+            EXPECT_FALSE(text.empty()) << name;
+            static const std::regex userName("\\bd[0-9]+\\b");
+            for (auto found = std::sregex_iterator(text.begin(), text.end(), userName); found != std::sregex_iterator();
+                 ++found)
+                used.insert(found->str());
+        }
+    }
+    EXPECT_THAT(used, testing::Not(IsEmpty()));
+    for (const std::string& name : used)
+        EXPECT_TRUE(defined.contains(name)) << name;
+
+    const Json boss1 = feature("Boss1");
+    EXPECT_EQ(boss1["expressions"]["Offset Position(O)"], "0 mm") << "a plain number keeps its quantity";
+    EXPECT_EQ(boss1["parameters"].value("Hole Depth(H1)", Json()), 0) << "side 1's hole goes through the body";
+    EXPECT_THAT(StandIn::showDesign().text, HasSubstr("  Hole Depth(H1) d"));
 }
 
 } // namespace

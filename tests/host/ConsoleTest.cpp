@@ -102,7 +102,7 @@ TEST_F(Console, ALineShowsWhatTheUserSeesAndARefusedOneChangesNothing)
          "Za::ParametricBossRequest preview: succeeded\nOffset Position: 0 mm\n"},
         {boss + "Host.Set failRequests true BoltConn\nCommands.Commit\nShow.Requests",
          "Za::ParametricBossRequest commit: succeeded\nZa::ParametricBoltConnRequest commit: failed: The operation "
-         "failed."},
+         "failed. [locks: BoltConnRequest on Pan-Phillips-MetricForming]\n"},
         {"Show.Design", "rule ABS: thickness 2 mm, draftAngle 2 deg, revealWidth 0.5 mm"},
         {"Commands.Cancel\nSelection.Set Base/Rule\nCommands.Start QuorvinRemovePlasticRuleCommand\nCommands.Start "
          "QuorvinRestCommand\n"

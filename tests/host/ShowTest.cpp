@@ -1,5 +1,6 @@
 #include "AddInTest.h"
 #include "ScratchCommand.h"
+#include "base/Run.h"
 
 #include <regex>
 
@@ -164,6 +165,23 @@ TEST_F(Show, AFeatureDefinesEveryNameThatItsExpressionsUse)
     EXPECT_EQ(boss1["expressions"]["Offset Position(O)"], "0 mm") << "a plain number keeps its quantity";
     EXPECT_EQ(boss1["parameters"].value("Hole Depth(H1)", Json()), 0) << "side 1's hole goes through the body";
     EXPECT_THAT(StandIn::showDesign().text, HasSubstr("  Hole Depth(H1) d"));
+}
+
+TEST_F(Show, ARequestNamesTheLocksHeldWhileItRan)
+{
+    user.start("QuorvinBossCommand");
+    user.select("infoBossSketchPoints", "Mounts/P1");
+    user.commit();
+    user.start("QuorvinRestCommand");
+    user.select("infoRestSketch", "Pad/Outline");
+
+    std::map<std::string, std::vector<Zs::Document::Lock>> locks;
+    for (const auto& execution : StandIn::Journal::get().executions)
+        locks[execution.kind + (execution.isPreview ? " preview" : " commit")] = execution.locks;
+    const std::vector<Zs::Document::Lock> screwTemplate{{"BoltConnRequest", L"Pan-Phillips-MetricForming"}};
+    EXPECT_EQ(locks.at("Za::ParametricBoltConnRequest commit"), screwTemplate);
+    EXPECT_THAT(locks.at("Za::ParametricBossRequest commit"), IsEmpty()) << "the screw is locked after the boss";
+    EXPECT_THAT(locks.at("Za::ParametricRestRequest preview"), IsEmpty()) << "the lock ends with its command";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Zs/Analytics.h>
+#include <Zs/Asset.h>
 #include <Zs/Resources.h>
 #include <Zs/Status.h>
 
@@ -66,6 +67,8 @@ struct Journal {
         std::string kind; ///< the request's class: "Za::RestRequest"
         bool isPreview;
         Zs::Status outcome;
+        /// Those held on documents while it ran.
+        std::vector<Zs::Document::Lock> locks;
     };
 
     static Journal& get();

@@ -59,16 +59,22 @@ Shown showLines(const std::vector<std::string>& lines)
 Shown showRequests()
 {
     Shown shown{Json::array()};
-    for (const auto& [kind, isPreview, outcome] : std::exchange(Journal::get().executions, {})) {
-        Json messages = Json::array();
+    for (const auto& [kind, isPreview, outcome, locks] : std::exchange(Journal::get().executions, {})) {
+        Json messages = Json::array(), lockData = Json::array();
         for (const Zs::Status::Entry& entry : outcome.entries())
             messages.push_back(Zs::ToHString(entry.text));
+        std::vector<std::wstring> lockTexts;
+        for (const auto& [source, document] : locks) {
+            lockData.push_back({{"source", source}, {"document", Zs::ToHString(document)}});
+            lockTexts.push_back(Zs::ToIString(source) + L" on " + document);
+        }
         const char* result = outcome.isOK() ? "succeeded" : "failed";
-        shown.data.push_back({{"kind", kind}, {"preview", isPreview}, {"outcome", result}, {"messages", messages}});
+        shown.data.push_back(
+            {{"kind", kind}, {"preview", isPreview}, {"outcome", result}, {"messages", messages}, {"locks", lockData}});
         shown.text += kind + (isPreview ? " preview: " : " commit: ") + result;
         for (std::size_t i = 0; i < messages.size(); ++i)
             shown.text += (i == 0 ? ": " : "; ") + messages[i].get<std::string>();
-        shown.text += "\n";
+        shown.text += (locks.empty() ? "" : " [locks: " + Zs::ToHString(join(lockTexts)) + "]") + "\n";
     }
     return shown;
 }
@@ -153,12 +159,12 @@ Gesture gestures[] = {
 
     {L"Show", L"Commands", L"", L"The commands, in the order registered", [](const Words&) { return showCommands(); }},
     {L"Show", L"Menu", L"", L"The selection's context menu", [](const Words&) { return showLines(User().contextMenu()); }},
-    {L"Show", L"Input", L"KEY", L"One input: its value, state, error, prompt, tooltip, image and manipulator", [](const Words& words) { return showInput(words[0]); }},
+    {L"Show", L"Input", L"KEY", L"One input: its value, items, state, error, prompt, tooltip, image and manipulator", [](const Words& words) { return showInput(words[0]); }},
     {L"Show", L"Dialog", L"", L"The dialog as the user would read it", [](const Words&) { return showDialog(); }},
     {L"Show", L"Design", L"", L"Components, rules and features", [](const Words&) { return showDesign(); }},
     {L"Show", L"Scene", L"", L"The scene tree", [](const Words&) { return showScene(); }},
     {L"Show", L"Messages", L"", L"Prompts, warnings and errors so far", [](const Words&) { return showMessages(); }},
-    {L"Show", L"Requests", L"", L"The requests executed since the last Show.Requests: kind, preview or commit, outcome",
+    {L"Show", L"Requests", L"", L"The requests executed since the last Show.Requests: kind, preview or commit, outcome, locks held",
      [](const Words&) { return showRequests(); }},
     {L"Show", L"Transcript", L"", L"The lines recorded so far", [](const Words&) { return showTranscript(); }},
 };

@@ -71,6 +71,28 @@ Json tooltipData(const Zu::ToolTipInfo& tooltip)
             {"image", imageOrNull(tooltip.toolClip())}};
 }
 
+bool isDisabledItem(const Zu::Reading& reading, const std::wstring& key)
+{
+    return std::ranges::find(reading.disabledItemKeys, key) != reading.disabledItemKeys.end();
+}
+
+Json itemsData(const Zu::Reading& reading)
+{
+    Json items = Json::array();
+    for (const std::wstring& key : reading.itemKeys)
+        items.push_back({{"key", toJson(key)}, {"enabled", !isDisabledItem(reading, key)}});
+    return items;
+}
+
+/// "a, b (disabled), c".
+std::string itemsText(const Zu::Reading& reading)
+{
+    std::vector<std::wstring> items;
+    for (const std::wstring& key : reading.itemKeys)
+        items.push_back(key + (isDisabledItem(reading, key) ? L" (disabled)" : L""));
+    return ToHString(join(items));
+}
+
 const Zu::ManipulatorPlacementData* placementOf(const Zu::CommandInputBase& input)
 {
     const auto* handle = Zs::query<Zu::UsesManipulator>(&input);
@@ -87,7 +109,7 @@ Json inputData(const Zu::CommandInputBase& input)
             {"name", toJson(input.info()->name())},
             {"value", std::visit([](const auto& value) { return toJson(value); }, reading.value)},
             {"expression", real ? toJson(real->text()) : Json()},
-            {"items", toJson(reading.itemKeys)},
+            {"items", itemsData(reading)},
             {"visible", input.visible()},
             {"enabled", input.enabled()},
             {"valid", input.valid()},
@@ -221,11 +243,9 @@ Shown showPanel(Zu::DesignAdvicePanel& panel)
 
 void addFeature(const Za::DesignCapture::DcFeature& feature, Shown& shown)
 {
-    Json data{{"name", toJson(feature.name())},
-              {"type", toJson(feature.typeName())},
-              {"parameters", Json::object()},
-              {"expressions", Json::object()},
-              {"settings", Json::object()}};
+    Json data{{"name", toJson(feature.name())}, {"type", toJson(feature.typeName())}};
+    for (const char* list : {"parameters", "expressions", "userNames", "settings"})
+        data[list] = Json::object();
     shown.text += ToHString(feature.name()) + "\n";
     for (const auto& [setting, text] : feature.describe()) {
         data["settings"][setting] = toJson(text);
@@ -234,13 +254,15 @@ void addFeature(const Za::DesignCapture::DcFeature& feature, Shown& shown)
     }
     for (const auto& parameter : feature.parameters()) {
         const auto value = parameter->value();
-        const std::string name = ToHString(parameter->systemName()), expression = ToHString(value.expression());
+        const std::string name = ToHString(parameter->systemName()), userName = ToHString(parameter->userName());
         const std::string quantity = quantityText(value.value(), parameter->dimension());
+        // A number entered as it is reads as its quantity.
+        const std::string expression = value.expression().empty() ? quantity : ToHString(value.expression());
         data["parameters"][name] = value.value();
         data["expressions"][name] = expression;
-        shown.text += "  " + name + (parameter->userName().empty() ? "" : " " + ToHString(parameter->userName())) +
-                      " = " + (expression.empty() || expression == quantity ? "" : expression + " = ") + quantity +
-                      "\n";
+        data["userNames"][name] = userName.empty() ? Json() : Json(userName);
+        shown.text += "  " + name + (userName.empty() ? "" : " " + userName) + " = " +
+                      (expression == quantity ? "" : expression + " = ") + quantity + "\n";
     }
     shown.data["features"].push_back(std::move(data));
 }
@@ -253,7 +275,7 @@ Json attributeData(const Zs::Scene::Node& node)
         if (attributes.visibility)
             data[prefix + "visible"] = attributes.visibility->value;
         if (attributes.opacity)
-            data[prefix + "opacity"] = std::round(attributes.opacity->value * 1000.0) / 1000;
+            data[prefix + "opacity"] = rounded(attributes.opacity->value);
         if (attributes.colorEffect)
             data[prefix + "color"] = colorData(attributes.colorEffect->value);
         if (attributes.sliceCap)
@@ -299,6 +321,8 @@ Shown showInput(const std::string& key)
 {
     const Zu::CommandInputBase& input = Dialog().find(key);
     std::string text = inputLine(input) + (input.visible() ? "\n" : " (hidden)\n");
+    if (const Zu::Reading reading = input.read(); !reading.itemKeys.empty())
+        text += "  items: " + itemsText(reading) + "\n";
     if (!input.cursorPrompt().empty())
         text += "  prompt: " + readable(input.cursorPrompt(), "    ") + "\n";
     if (const Zu::ToolTipInfo& tooltip = input.info()->tooltip(); tooltipData(tooltip) != nullptr) {
@@ -367,11 +391,17 @@ Shown showScene()
 Shown showMessages()
 {
     Shown shown{Json::array()};
-    for (const auto& [kind, title, text, buttons] : Journal::get().messages) {
-        shown.data.push_back(
-            {{"kind", kind}, {"title", toJson(title)}, {"text", toJson(text)}, {"buttons", toJson(buttons)}});
+    for (const auto& [kind, title, text, buttons, defaultButton] : Journal::get().messages) {
+        shown.data.push_back({{"kind", kind},
+                              {"title", toJson(title)},
+                              {"text", toJson(text)},
+                              {"buttons", toJson(buttons)},
+                              {"default", defaultButton ? toJson(buttons.at(*defaultButton)) : Json()}});
+        std::vector<std::wstring> labels = buttons;
+        if (defaultButton)
+            labels.at(*defaultButton) += L" (default)";
         shown.text += kind + ": " + ToHString(title) + ": " + readable(text, "  ") +
-                      (buttons.empty() ? "" : " [" + ToHString(join(buttons)) + "]") + "\n";
+                      (labels.empty() ? "" : " [" + ToHString(join(labels)) + "]") + "\n";
     }
     return shown;
 }

@@ -13,7 +13,8 @@ struct Shown {
 Shown showCommands();
 Shown showInput(const std::string& key);
 Shown showDialog();
-/// "components", "rules" and "features", each feature with its "parameters", "expressions" and "settings".
+/// "components", "rules" and "features", each feature with its "parameters", "expressions", "userNames" and
+/// "settings", the first three by the parameters' system names.
 Shown showDesign();
 /// Each node with its "name", its attributes and its "children". Faces that look as usual are left out.
 Shown showScene();

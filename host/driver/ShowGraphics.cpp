@@ -3,18 +3,16 @@
 #include <Za/ResultsLegendSettings.h>
 #include <Za/SceneResult.h>
 #include <ZaClientBrevanta/CyclicState.h>
+#include <Zu/NumberInputs.h>
 #include <Zu/Preview.h>
 #include <Zu/Session.h>
 #include <Zu/View.h>
 
+#include <set>
+
 namespace StandIn {
 
 namespace {
-
-double rounded(double value)
-{
-    return std::round(value * 1000) / 1000;
-}
 
 Json rangeText(const Zs::Units::ComplexUnit& unit, float lowerMetres, float upperMetres)
 {
@@ -76,6 +74,39 @@ std::string tripleText(const Json& triple, const Zs::Units::Unit* unit = nullptr
     return text.str() + ")" + (unit ? " " + Zs::ToHString(std::wstring(unit->symbol)) : "");
 }
 
+/// Its origin and its axes.
+Json frameData(const WbGeMatrix3d& frame)
+{
+    WbGePoint3d origin;
+    WbGeVector3d x, y, z;
+    frame.getCoordSystem(origin, x, y, z);
+    return {{"origin", pointData(origin)}, {"x", vectorData(x)}, {"y", vectorData(y)}, {"z", vectorData(z)}};
+}
+
+/// " origin (1, 2, 3) mm", " initial origin (…) mm x (…) y (…) z (…)", " angle 90 deg", " circle".
+std::string placementFieldText(const std::string& name, const Json& value)
+{
+    static const std::set<std::string> points{"origin", "end", "center", "start"};
+    const auto* length = Zu::ActiveAssetUtils::activeUnitSystem()->unit(Zs::Units::Dimension::Length);
+    if (value.is_object()) {
+        std::string text = " " + name;
+        for (const auto& [member, part] : value.items())
+            text += placementFieldText(member, part);
+        return text;
+    }
+    if (value.is_boolean())
+        return value ? " " + name : "";
+    if (name == "angle")
+        return " angle " + Zs::ToHString(Zs::Units::Unit::find(L"deg")->format(value));
+    if (name == "points") {
+        std::string text;
+        for (const Json& point : value)
+            text += " " + tripleText(point, length);
+        return text;
+    }
+    return " " + name + " " + tripleText(value, points.contains(name) ? length : nullptr);
+}
+
 } // namespace
 
 Json placementData(const Zu::ManipulatorPlacementData& placement)
@@ -89,12 +120,22 @@ Json placementData(const Zu::ManipulatorPlacementData& placement)
     } else if (const auto* direction = Zs::query<Zu::DirectionManipulatorPlacementData>(&placement)) {
         data = {{"kind", "direction"},
                 {"origin", pointData(direction->origin)},
-                {"direction", vectorData(direction->direction)}};
+                {"direction", vectorData(direction->direction)},
+                {"unflipped", vectorData(direction->unflippedDirection)}};
     } else if (const auto* angle = Zs::query<Zu::AngleManipulatorPlacementData>(&placement)) {
         data = {{"kind", "angle"},
-                {"origin", pointData(angle->currentPivot * WbGePoint3d::kOrigin)},
-                {"axis", vectorData(angle->rotationAxis)},
+                {"initial", frameData(angle->initialPivot)},
+                {"current", frameData(angle->currentPivot)},
+                {"axis", vectorData(angle->currentPivot * WbGeVector3d::kZAxis)},
                 {"angle", angle->angle.value()}};
+    } else if (const auto* arc = Zs::query<Zu::CircularAngleManipulatorPlacementData>(&placement)) {
+        data = {{"kind", "circular"},
+                {"center", pointData(arc->axisPoint)},
+                {"axis", vectorData(arc->axisDirection)},
+                {"start", pointData(arc->startPoint)},
+                {"angle", arc->angle.value()},
+                {"circle", arc->wantVisualCircle},
+                {"usedArc", arc->wantUsedAngleArc}};
     } else if (const auto* markers =
                    Zs::query<ZaClientBrevanta::CyclicStateMultiManipulatorPlacementData>(&placement)) {
         data = {{"kind", "markers"}, {"points", Json::array()}};
@@ -109,22 +150,18 @@ Json placementData(const Zu::ManipulatorPlacementData& placement)
 
 std::string placementText(const Zu::ManipulatorPlacementData& placement)
 {
-    const auto* length = Zu::ActiveAssetUtils::activeUnitSystem()->unit(Zs::Units::Dimension::Length);
     const Json data = placementData(placement);
     std::string text = data["kind"];
-    for (const char* point : {"origin", "end"}) {
-        if (data.contains(point))
-            text += std::string(" ") + point + " " + tripleText(data[point], length);
+    for (const auto& [name, value] : data.items()) {
+        if (name != "kind" && name != "followsValue")
+            text += placementFieldText(name, value);
     }
-    for (const char* direction : {"direction", "axis"}) {
-        if (data.contains(direction))
-            text += std::string(" ") + direction + " " + tripleText(data[direction]);
-    }
-    if (data.contains("angle"))
-        text += " angle " + Zs::ToHString(Zs::Units::Unit::find(L"deg")->format(data["angle"]));
-    for (const Json& point : data.value("points", Json::array()))
-        text += " " + tripleText(point, length);
     return text + (placement.followsValue ? ", follows its value" : "");
+}
+
+double rounded(double value)
+{
+    return std::round(value * 1000) / 1000;
 }
 
 Json colorData(const Zs::Color& color)

@@ -7,6 +7,8 @@
 
 namespace StandIn {
 
+/// To three decimals, as colours and opacities are shown.
+double rounded(double value);
 /// Red, green, blue and alpha, rounded.
 Json colorData(const Zs::Color& color);
 
@@ -14,7 +16,7 @@ Json colorData(const Zs::Color& color);
 void addGraphicsData(const Zs::Scene::Node& node, Json& attributes);
 
 /// Where a manipulator is shown, in centimetres and radians in the coordinates of its node path: its "kind"
-/// (`linear`, `direction`, `angle` or `markers`), its points and directions, and whether it "followsValue".
+/// (`linear`, `direction`, `angle`, `circular` or `markers`), its fields, and whether it "followsValue".
 Json placementData(const Zu::ManipulatorPlacementData& placement);
 /// The same for a person, in the design's unit of length.
 std::string placementText(const Zu::ManipulatorPlacementData& placement);

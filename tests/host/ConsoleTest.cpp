@@ -122,7 +122,7 @@ TEST_F(Console, ALineShowsWhatTheUserSeesAndARefusedOneChangesNothing)
          "Za::ParametricBossRequest preview: succeeded\nOffset Position: 0 mm\n"},
         {boss + "Host.Set failRequests true BoltConn\n-Commands.Commit\nShow.Requests",
          "Za::ParametricBossRequest commit: succeeded\nZa::ParametricBoltConnRequest commit: failed: The operation "
-         "failed.",
+         "failed. [locks: BoltConnRequest on Pan-Phillips-MetricForming]",
          "script:4: passed over: The operation failed.\n"},
         // A rules edit that the request refuses fails its line with the widget's error.
         {"Commands.Start QuorvinManagePlasticRuleCommand\n-Rules.Add Neg \"thickness=-2 mm\"\n"
@@ -187,6 +187,7 @@ TEST_F(Console, InJsonAnInputGivesAllThatTheUserSees)
     EXPECT_EQ(flip["placement"], Json({{"kind", "direction"},
                                        {"origin", {0.75, 1.0, 0.0}},
                                        {"direction", {0.0, 0.0, 1.0}},
+                                       {"unflipped", {0.0, 0.0, 1.0}},
                                        {"followsValue", false}}));
 }
 

@@ -450,7 +450,8 @@ TEST_F(Rest, DirectModellingStoresPlainNumbersThatCannotBeEdited)
     start();
     user.commit();
     EXPECT_NEAR(feature("Rest1")["parameters"]["Thickness(RT)"], 2 * mm, 1e-9);
-    EXPECT_EQ(feature("Rest1")["expressions"]["Thickness(RT)"], "");
+    EXPECT_EQ(feature("Rest1")["expressions"]["Thickness(RT)"], "2 mm");
+    EXPECT_EQ(feature("Rest1")["userNames"]["Thickness(RT)"], nullptr) << "no other expression can name it";
     EXPECT_THROW(user.edit("Rest1"), Refusal);
 }
 

@@ -5,8 +5,9 @@
 #include <Zs/Segment.h>
 
 #include <functional>
-
 #include <set>
+#include <string>
+#include <vector>
 
 namespace Zs {
 
@@ -30,6 +31,23 @@ private:
 };
 
 struct Document {
+    /// One that keeps a document open.
+    struct Lock {
+        std::string source;
+        std::wstring document;
+
+        auto operator<=>(const Lock&) const = default;
+    };
+
+    Document() = default;
+    Document(const Document&) = delete;
+    Document& operator=(const Document&) = delete;
+    ~Document();
+
+    /// The locks on every document, ordered by source, then document.
+    static std::vector<Lock> heldLocks();
+
+    Property<std::wstring> name;
     Property<bool> isOnDisk{true};
     Property<bool> isCloud{true};
     Property<bool> readOnly;
@@ -37,8 +55,8 @@ struct Document {
     Property<bool> hasFastenerFolder;
 
     /// A lock keeps the document open on behalf of `source`.
-    void addLock(const std::string& source) { locks.insert(source); }
-    void releaseLock(const std::string& source) { locks.extract(source); }
+    void addLock(const std::string& source);
+    void releaseLock(const std::string& source);
 
     std::multiset<std::string> locks;
 };

@@ -85,6 +85,8 @@ struct Reading {
         {};
     std::wstring text = {};
     std::vector<std::wstring> itemKeys = {};
+    /// Those of the items that are listed but cannot be chosen.
+    std::vector<std::wstring> disabledItemKeys = {};
 };
 
 /// One control of a dialog. It belongs to the input set in which it was made.

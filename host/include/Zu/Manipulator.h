@@ -34,11 +34,13 @@ class DirectionManipulatorPlacementData : public ManipulatorPlacementData {
     WbGeVector3d unflippedDirection;
 };
 
+/// Turns about the z axis of its pivot frames, through their origin.
 class AngleManipulatorPlacementData : public ManipulatorPlacementData {
     ZS_INTERFACE(Zu::AngleManipulatorPlacementData, ManipulatorPlacementData)
 
     WbGeMatrix3d initialPivot;
     WbGeMatrix3d currentPivot;
+    /// The frames' z axis once more, for a command that gives it.
     WbGeVector3d rotationAxis;
     Zs::Parameters::ParameterValue<double> angle;
 };

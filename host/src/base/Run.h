@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Zs/Analytics.h>
+#include <Zs/Asset.h>
 #include <Zs/Resources.h>
 #include <Zs/Status.h>
 
@@ -57,6 +58,8 @@ struct Journal {
         std::wstring title;
         std::wstring text;
         std::vector<std::wstring> buttons = {};
+        /// The button that Enter would choose, by its place among them.
+        std::optional<std::size_t> defaultButton = {};
     };
 
     /// An execution of a request by `Zs::RequestProcessor`.
@@ -64,6 +67,8 @@ struct Journal {
         std::string kind; ///< the request's class: "Za::RestRequest"
         bool isPreview;
         Zs::Status outcome;
+        /// Those held on documents while it ran.
+        std::vector<Zs::Document::Lock> locks;
     };
 
     static Journal& get();

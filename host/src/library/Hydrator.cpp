@@ -31,8 +31,10 @@ bool LibraryTemplateHydrator::hydrate(const Zs::Path& file, const TemplateData& 
         status.addError("TEMPLATE_NOT_HYDRATED", L"The library has no such part.");
         return false;
     }
-    if (std::exchange(openedFile, file) != file)
+    if (std::exchange(openedFile, file) != file) {
         document = std::make_shared<Zs::Document>();
+        document->name(file.filename().wstring());
+    }
 
     // The length of a countersunk screw takes in its head.
     const auto headAngle = number("KOA");

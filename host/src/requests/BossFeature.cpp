@@ -54,6 +54,7 @@ const BossParameter bossParameters[] = {
     {&BossData::stepDepth, Length, {L"Step Depth(F1)", L"Step Depth(F2)"}},
     {&BossData::holeDepth, Length, {nullptr, L"Inner Hole Depth(G2)"}, hasDepth<BossDepthType::FromTop>},
     {&BossData::holeDepth, Length, {nullptr, L"Inner Hole Clearance(J2)"}, hasDepth<BossDepthType::FromBottom>},
+    {&BossData::holeDepth, Length, {L"Hole Depth(H1)", L"Hole Depth(H2)"}, hasDepth<BossDepthType::ThroughBody>},
     {&BossData::offsetClearance, Length, {L"Offset Clearance(O1)", L"Offset Clearance(O2)"}},
     {&BossData::rootRadius, Length, {L"Base Fillet Radius(R1)", L"Base Fillet Radius(R2)"}},
     {&BossData::holeStartRadius, Length, {L"Outer Counterbore Fillet Radius(R11)", L"Outer Hole Fillet Radius(R12)"}},

@@ -2,6 +2,9 @@
 
 #include "base/Run.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace Zs {
 
 void Transaction::rollBack()
@@ -24,13 +27,17 @@ void RequestProcessor::processChangeRequest(Request* request, bool isPreview, St
     requireUiThread("processChangeRequest");
     request->isPreview(isPreview);
     request->outcome.clear();
+    const std::vector<Document::Lock> heldBefore = Document::heldLocks();
     if (StandIn::Circumstances::get().fails(request->getInterfaceId().name()))
         request->outcome.addError("REQUEST_FAILED", L"The operation failed.");
     else
         request->onExecute(request->outcome);
     status.append(request->outcome);
+    // A request may also take a lock as it runs, or give one up.
+    std::vector<Document::Lock> locksHeld;
+    std::ranges::set_union(heldBefore, Document::heldLocks(), std::back_inserter(locksHeld));
     auto& executions = StandIn::Journal::get().executions;
-    executions.push_back({request->getInterfaceId().name(), isPreview, request->outcome});
+    executions.push_back({request->getInterfaceId().name(), isPreview, request->outcome, std::move(locksHeld)});
     if (executions.size() > StandIn::Journal::keptExecutions)
         executions.pop_front();
 }

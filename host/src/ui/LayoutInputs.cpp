@@ -75,8 +75,11 @@ Reading TabBarCommandInput::read() const
 {
     Reading reading{currentTabKey(), currentTab() ? currentTab()->info()->name() : std::wstring()};
     for (const TabCommandInput* tab : tabs) {
-        if (tab->visible())
-            reading.itemKeys.push_back(tab->key());
+        if (!tab->visible())
+            continue;
+        reading.itemKeys.push_back(tab->key());
+        if (!tab->inUse())
+            reading.disabledItemKeys.push_back(tab->key());
     }
     return reading;
 }
@@ -84,8 +87,10 @@ Reading TabBarCommandInput::read() const
 void TabBarCommandInput::onEnter(const std::wstring& text)
 {
     const auto tab = std::ranges::find(tabs, text, &CommandInputBase::key);
-    if (tab == tabs.end() || !(*tab)->inUse())
+    if (tab == tabs.end() || !(*tab)->visible())
         refuse("offers no tab " + Zs::ToHString(text));
+    if (!(*tab)->inUse())
+        refuse("lists " + Zs::ToHString(text) + " as disabled");
     currentTab(*tab);
 }
 

@@ -12,10 +12,10 @@ Prompts& Prompts::get()
 }
 
 Prompts::Outcome Prompts::ask(const std::wstring& title, const std::wstring& text,
-                              const std::vector<std::wstring>& buttons)
+                              const std::vector<std::wstring>& buttons, std::optional<std::size_t> defaultButton)
 {
     Zs::requireUiThread("a prompt");
-    Journal::get().messages.push_back({"prompt", title, text, buttons});
+    Journal::get().messages.push_back({"prompt", title, text, buttons, defaultButton});
     const std::wstring prompt = L"the prompt \"" + (title.empty() ? text : title) + L"\"";
     if (answers.empty()) {
         unanswered = Zs::ToHString(L"no answer to " + prompt + L" (" + join(buttons) + L")");
@@ -65,7 +65,8 @@ void MessageBox::setCheckBox(std::wstring label, bool isChecked)
 
 int MessageBox::show()
 {
-    const auto outcome = StandIn::Prompts::get().ask(title(), text(), buttons);
+    const auto outcome = StandIn::Prompts::get().ask(
+        title(), text(), buttons, defaultButton == closed ? std::nullopt : std::optional<std::size_t>(defaultButton));
     if (checkBox && outcome.ticksCheckBox)
         checked = true;
     return outcome.button.value_or(standardButton);

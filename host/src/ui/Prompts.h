@@ -30,7 +30,8 @@ public:
     void answerNext(Answer answer) { answers.push_back(std::move(answer)); }
 
     /// A prompt without a fitting answer is closed, and the gesture that raised it fails once it is over.
-    Outcome ask(const std::wstring& title, const std::wstring& text, const std::vector<std::wstring>& buttons);
+    Outcome ask(const std::wstring& title, const std::wstring& text, const std::vector<std::wstring>& buttons,
+                std::optional<std::size_t> defaultButton);
     void refuseIfUnanswered();
     /// The answers that no prompt has taken, which are dropped.
     std::deque<Answer> takeUnused() { return std::exchange(answers, {}); }

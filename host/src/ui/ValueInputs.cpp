@@ -90,6 +90,8 @@ Reading DropDownValueCommandInput::read() const
 {
     Reading reading{value(), selectedItem() ? selectedItem()->name() : std::wstring()};
     std::ranges::transform(itemList, std::back_inserter(reading.itemKeys), &Info::key);
+    std::ranges::copy_if(reading.itemKeys, std::back_inserter(reading.disabledItemKeys),
+                         [this](const std::wstring& key) { return disabledKeys.contains(key); });
     return reading;
 }
 
@@ -110,8 +112,10 @@ void DropDownValueCommandInput::onEnter(const std::wstring& text)
     const Zs::Cleanup list = openList();
     const auto named = std::ranges::find_if(itemList, [&](const auto& item) { return item->name() == text; });
     const Info* item = itemBy(text) || named == itemList.end() ? itemBy(text) : named->get();
-    if (!item || disabledKeys.contains(item->key()))
+    if (!item)
         refuse("offers no item " + Zs::ToHString(text));
+    if (disabledKeys.contains(item->key()))
+        refuse("lists " + Zs::ToHString(item->key()) + " as disabled");
     selectedItem(item);
 }
 
@@ -139,22 +143,26 @@ void MultiSelectCommandInput::enableItem(const Info* item, bool isEnabled)
 
 Reading MultiSelectCommandInput::read() const
 {
-    std::vector<std::wstring> all, keys, names;
+    std::vector<std::wstring> all, disabled, keys, names;
     for (const MenuItem& entry : menu) {
         all.push_back(entry.info->key());
+        if (!entry.enabled())
+            disabled.push_back(entry.info->key());
         if (entry.selected()) {
             keys.push_back(entry.info->key());
             names.push_back(entry.info->name());
         }
     }
-    return {keys, StandIn::join(names), all};
+    return {keys, StandIn::join(names), all, disabled};
 }
 
 void MultiSelectCommandInput::onEnter(const std::wstring& text)
 {
     const auto entry = std::ranges::find_if(menu, [&](const MenuItem& each) { return each.info->key() == text; });
-    if (entry == menu.end() || !entry->enabled())
+    if (entry == menu.end())
         refuse("offers no item " + Zs::ToHString(text));
+    if (!entry->enabled())
+        refuse("lists " + Zs::ToHString(text) + " as disabled");
     entry->selected(!entry->selected());
     fireValueChange();
 }

@@ -115,6 +115,7 @@ TEST_F(BodyFinding, ARayFindsTheFirstBodyThatItRunsThrough)
 
 using PreviewFaces = AddInTest;
 
+// A tool's entry lasts while any of its faces is shown, however often one was shown again, and goes with the last.
 TEST_F(PreviewFaces, EachDropTakesOnlyItsOwnNodesAndAFaceShownAgainKeepsTheNewer)
 {
     const auto target = Zs::makeRef<Zs::BREP::Body>(std::make_shared<const Hxl::Body>(box({0, 0, 0}, {1, 1, 1})));
@@ -134,7 +135,9 @@ TEST_F(PreviewFaces, EachDropTakesOnlyItsOwnNodesAndAFaceShownAgainKeepsTheNewer
     Zs::Cleanup older = target->addPreviewFaces({{&first.faces()[0], L"Old"}, {&first.faces()[1], L"Old"}});
     Zs::Cleanup newer = target->addPreviewFaces({{&first.faces()[1], L"New"}, {&second.faces()[0], L"New"}});
     EXPECT_EQ(shown(first.faces()[1]), L"New");
+    EXPECT_EQ(target->previewTools(), 2);
     older.reset(); // before the newer, out of the order of their adding
+    EXPECT_EQ(target->previewTools(), 2) << "the newer still shows a face of the first tool";
     auto expected = ownFaces;
     expected.insert(expected.end(), {L"New", L"New"});
     EXPECT_EQ(children(), expected);
@@ -143,6 +146,7 @@ TEST_F(PreviewFaces, EachDropTakesOnlyItsOwnNodesAndAFaceShownAgainKeepsTheNewer
     EXPECT_EQ(shown(second.faces()[0]), L"New");
 
     newer.reset();
+    EXPECT_EQ(target->previewTools(), 0);
     EXPECT_EQ(children(), ownFaces);
     EXPECT_EQ(shown(first.faces()[1]), L"");
     EXPECT_EQ(shown(target->kernelBody()->faces()[2]), L"Face3");

@@ -1,13 +1,11 @@
 #pragma once
 
+#include "Json.h"
+
 #include <WbGe/Geometry.h>
 #include <Zs/Units.h>
 
-#include <nlohmann/json.hpp>
-
 namespace StandIn {
-
-using Json = nlohmann::ordered_json;
 
 /// The largest number, either way, that a design file or a console line may give.
 constexpr double largestNumber = 1e6;
@@ -18,9 +16,6 @@ public:
     Field(const Json& value, std::string address, const Zs::Units::Unit& lengthUnit)
         : value(&value), address(std::move(address)), lengthUnit(&lengthUnit)
     {}
-
-    /// The address of a member: "components[1].rule", or with its key quoted where a reader would misread it.
-    static std::string memberAddress(const std::string& address, const std::string& key);
 
     [[noreturn]] void refuse(const std::string& reason) const;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Field.h"
 #include "Show.h"
 #include "User.h"
 

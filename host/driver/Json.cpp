@@ -5,6 +5,7 @@
 
 #include <Zs/Strings.h>
 
+#include <filesystem>
 #include <fstream>
 #include <unordered_map>
 
@@ -121,6 +122,9 @@ std::string memberAddress(const std::string& address, const std::string& key)
 
 Json readJsonFile(const Zs::Path& file)
 {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file.string(), error))
+        throw Refusal("cannot be read");
     std::ifstream stream(file.string(), std::ios::binary);
     if (!stream)
         throw Refusal("cannot be read");

@@ -14,7 +14,8 @@ using Json = nlohmann::ordered_json;
 std::string memberAddress(const std::string& address, const std::string& key);
 
 /// A file of strict JSON, within bounds that keep it from exhausting the host: at most 16 MB, nested at most 100 levels
-/// deep, and no key given twice in one object, where the last would silently win.
+/// deep, and no key given twice in one object, where the last would silently win. Refuses what is no regular file
+/// before it opens it, since a pipe or a device might never end.
 Json readJsonFile(const Zs::Path& file);
 
 } // namespace StandIn

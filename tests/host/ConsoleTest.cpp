@@ -168,6 +168,18 @@ TEST_F(Console, APromptWithoutAnAnswerFailsItsLine)
     EXPECT_THAT(errors.str(), HasSubstr("script:4: no answer to the prompt \"No plastic rule assigned\""));
 }
 
+TEST_F(Console, ANewFeatureTakesNoNameThatAPathReachesAlready)
+{
+    Json description = enclosure();
+    description["components"][2]["name"] = "Boss1";
+    user.open(description);
+    user.start("QuorvinBossCommand");
+    user.select("infoBossSketchPoints", "Mounts/P1");
+    user.commit();
+    EXPECT_EQ(features().front()["name"], "Boss2");
+    EXPECT_TRUE(Zs::query<Zs::Comp::ComponentInstance>(user.path("Boss1").leaf()));
+}
+
 TEST_F(Console, AFaultyDesignNamesTheFieldAndLeavesTheOpenOne)
 {
     const struct {

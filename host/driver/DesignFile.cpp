@@ -9,6 +9,7 @@
 
 #include <numbers>
 #include <set>
+#include <unordered_map>
 
 namespace StandIn {
 
@@ -38,9 +39,15 @@ void blaming(const Field& field, const std::function<void()>& load)
 /// when it is taken.
 class Siblings {
 public:
+    Siblings() = default;
+    /// Among which `reserved` names what the host may add later, and so is refused from the start.
+    explicit Siblings(std::wstring reserved) : reserved(std::move(reserved)) {}
+
     std::wstring take(const Field& field, const std::wstring& name, const std::string& refusal = "is taken")
     {
-        if (!names.insert(pathStep(field, name)).second)
+        if (pathStep(field, name) == reserved)
+            field.refuse("must not be " + Zs::ToHString(reserved) + ", which names a component's rule");
+        if (!names.insert(name).second)
             field.refuse(refusal);
         return name;
     }
@@ -51,6 +58,7 @@ public:
 
 private:
     std::set<std::wstring> names;
+    std::wstring reserved;
 };
 
 template <class Kind, class... Arguments>
@@ -135,18 +143,27 @@ std::vector<Hxl::Polygon> loadPolygons(const Field& shape)
     return Hxl::prism(base, sweep);
 }
 
-/// Names the elements by a point that lies on each.
+/// Names the elements by a point that lies on each. A path reaches an element by its number before its name, and by
+/// one name only, so a name that is another's number and a second name for one element are refused.
 template <class Elements, class LiesOn>
-void loadNames(const Field& names, const std::string& key, const Zs::BREP::Body& body, const wchar_t* numberedAs,
+void loadNames(const Field& names, const std::string& key, const Zs::BREP::Body& body, const std::wstring& numberedAs,
                const Elements& elements, Siblings& siblings, LiesOn liesOn)
 {
+    std::string kind = Zs::ToHString(numberedAs);
+    kind.front() = char(std::tolower(kind.front()));
+    std::unordered_map<std::ptrdiff_t, std::string> named;
     for (const auto& [name, field] : names.members(key)) {
-        siblings.take(name, field);
+        const std::wstring step = siblings.take(name, field);
         const WbGePoint3d point = field.point();
         const auto element = std::ranges::find_if(elements, [&](const auto& each) { return liesOn(each, point); });
         if (element == elements.end())
             field.refuse("lies on none of the body's " + key);
-        nameElement(body, numberedAs + std::to_wstring(element - elements.begin() + 1), Zs::ToIString(name));
+        const std::wstring numbered = numberedAs + std::to_wstring(element - elements.begin() + 1);
+        if (step != numbered && isElementNumber(body, step))
+            field.refuse("is the number of another face, edge or vertex");
+        if (const auto [first, isNew] = named.try_emplace(element - elements.begin(), name); !isNew)
+            field.refuse("names the same " + kind + " as " + first->second);
+        nameElement(body, numbered, step);
     }
 }
 
@@ -287,12 +304,12 @@ void loadComponent(const Field& field, Zs::Comp::Component& parent, Siblings& si
 
 void loadContents(const Field& field, Za::QuorvinComponent& component, const Za::QuorvinAssetAdapter& design)
 {
-    Siblings siblings;
+    // A rule can be assigned to any component later, and its path then takes the place of a child's of that name.
+    Siblings siblings(L"Rule");
     if (field.has("rule")) {
         component.featRuleData(design.findRule(field["rule"].text()));
         if (!component.featRuleData())
             field["rule"].refuse("names no rule of the design");
-        siblings.take(field["rule"], L"Rule");
     }
     for (const Field& body : field.elements("bodies"))
         component.bodies()->add(loadBody(body, siblings));

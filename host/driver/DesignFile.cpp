@@ -93,17 +93,12 @@ Hxl::Polygon loadPolygon(const Field& region, WbGePoint3d (Field::*corner)() con
                              : first == 0    ? "must not meet the outline"
                                              : "must not meet holes[" + std::to_string(first - 1) + "]");
     }
-    // As no loops meet, one corner of each hole tells on which side of the others it lies.
-    std::vector<Hxl::Face> faces;
-    for (const Hxl::Loop& loop : polygon)
-        faces.push_back({0, {loop}, WbGePlane(loop.front(), Hxl::areaVector(loop)), /*body=*/nullptr});
+    const std::vector<std::optional<std::size_t>> holders = Hxl::holdingLoops(polygon);
     for (std::size_t hole = 1; hole < polygon.size(); ++hole) {
-        if (!Hxl::contains(faces[0], polygon[hole].front()))
+        if (!holders[hole])
             loops[hole].refuse("must lie inside the outline");
-        for (std::size_t other = 1; other < polygon.size(); ++other) {
-            if (other != hole && Hxl::contains(faces[other], polygon[hole].front()))
-                loops[hole].refuse("must not lie inside holes[" + std::to_string(other - 1) + "]");
-        }
+        if (*holders[hole] != 0)
+            loops[hole].refuse("must not lie inside holes[" + std::to_string(*holders[hole] - 1) + "]");
     }
     return polygon;
 }

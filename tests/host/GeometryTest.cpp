@@ -183,6 +183,17 @@ TEST(Geometry, LoopsThatMeetAreFoundHoweverTheyMeet)
         for (const double angle : angles)
             EXPECT_EQ(Hxl::meetingLoops(turned(polygon, angle)), meeting) << what << " at " << angle;
     }
+
+    // Sides that lie exactly along the axis that the sweep runs along, 0.5377 rad from x in the XY plane, through the
+    // origin: their ends are multiples of that axis by powers of two, whose heights round alike.
+    const WbGeVector3d along(std::cos(0.5377), std::sin(0.5377), 0), across(-along.y, along.x, 0);
+    const auto at = [&](double a, double b) { return WbGePoint3d::kOrigin + along * a + across * b; };
+    const Hxl::Loop outline{at(0, -8), at(8, -8), at(8, 8), at(0, 8)};
+    const Hxl::Loop level{at(2, 0), at(4, 0), at(4, 1), at(2, 1)};
+    EXPECT_FALSE(Hxl::meetingLoops({outline, level}));
+    EXPECT_EQ(Hxl::meetingLoops({outline, level, {at(2.5, -1), at(3.5, -1), at(3, 0.5)}}), Pair({1, 2}))
+        << "across a level side";
+    EXPECT_EQ(Hxl::meetingLoops({outline, level, {at(1, -1), at(2, 0), at(1, 0)}}), Pair({1, 2})) << "level with it";
 }
 
 using BodyFinding = AddInTest;

@@ -77,9 +77,11 @@ struct Axes {
 
     explicit Axes(const Polygon& polygon)
     {
+        // In radians, from an axis square to the plane's normal.
+        constexpr double askew = 0.5377;
         const WbGeVector3d normal = areaVector(polygon.front()).normal();
         const WbGeVector3d square = normal.perpVector().normal();
-        u = square * std::cos(0.5377) + normal.crossProduct(square) * std::sin(0.5377);
+        u = square * std::cos(askew) + normal.crossProduct(square) * std::sin(askew);
         v = normal.crossProduct(u);
     }
     std::pair<double, double> seen(const WbGePoint3d& point) const
@@ -122,7 +124,10 @@ class Sweep {
             const bool firstEnds = first.highV == height, secondEnds = second.highV == height;
             if (firstEnds != secondEnds)
                 return firstEnds;
-            return firstEnds ? first.slope() > second.slope() : first.slope() < second.slope();
+            if (first.slope() != second.slope())
+                return firstEnds ? first.slope() > second.slope() : first.slope() < second.slope();
+            // Sides that overlap meet, and are found so; until then, each keeps a place of its own.
+            return a < b;
         }
         bool operator()(double u, std::size_t side) const { return u < sweep->sides[side].uAt(sweep->height); }
         bool operator()(std::size_t side, double u) const { return sweep->sides[side].uAt(sweep->height) < u; }
@@ -236,8 +241,9 @@ std::optional<std::pair<std::size_t, std::size_t>> meetingLoops(const Polygon& p
         if (!found && meet(sides[a], sides[b], polygon[sides[a].loop].size()))
             found = std::pair(std::min(sides[a].loop, sides[b].loop), std::max(sides[a].loop, sides[b].loop));
     };
-    // Sides along u, of which there are hardly any, meet whatever lies within their span at their height.
-    std::vector<std::size_t> level;
+    // A side along u, of which there are hardly any, meets the sides that the sweep holds within its span at its
+    // height. One that overlaps another along u has a corner within the other's span, or holds one of the other's, and
+    // at that corner a side that the sweep holds begins or ends.
     for (auto event = events.begin(); event != events.end() && !found; ++event) {
         sweep.moveTo(event->v);
         if (event->step == Step::Enter) {
@@ -248,16 +254,9 @@ std::optional<std::pair<std::size_t, std::size_t>> meetingLoops(const Polygon& p
                 check(event->index, *std::next(place));
         } else if (event->step == Step::Level) {
             const Side& side = sides[event->index];
-            for (auto other = sweep.from(std::min(side.lowU, side.highU) - tolerance);
-                 other != sweep.end() && sides[*other].uAt(event->v) <= std::max(side.lowU, side.highU) + tolerance;
-                 ++other)
+            for (auto other = sweep.from(side.lowU - tolerance);
+                 other != sweep.end() && sides[*other].uAt(event->v) <= side.highU + tolerance; ++other)
                 check(event->index, *other);
-            for (const std::size_t other : level)
-                check(event->index, other);
-            level.push_back(event->index);
-            if (std::next(event) == events.end() || std::next(event)->v != event->v ||
-                std::next(event)->step != Step::Level)
-                level.clear();
         } else {
             const Sweep::Place place = sweep.leave(event->index);
             if (place != sweep.begin() && place != sweep.end())

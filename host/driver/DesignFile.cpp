@@ -7,6 +7,7 @@
 #include "model/RuleFields.h"
 #include "requests/FeatureStore.h"
 
+#include <cctype>
 #include <numbers>
 #include <set>
 #include <unordered_map>
@@ -40,7 +41,7 @@ void blaming(const Field& field, const std::function<void()>& load)
 class Siblings {
 public:
     Siblings() = default;
-    /// Among which `reserved` names what the host may add later, and so is refused from the start.
+    /// Refuses `reserved` too: the name of a child that the host may add later, a component's rule.
     explicit Siblings(std::wstring reserved) : reserved(std::move(reserved)) {}
 
     std::wstring take(const Field& field, const std::wstring& name, const std::string& refusal = "is taken")

@@ -7,7 +7,7 @@
 #include "model/RuleFields.h"
 #include "requests/FeatureStore.h"
 
-#include <fstream>
+#include <cctype>
 #include <numbers>
 #include <set>
 #include <unordered_map>
@@ -23,11 +23,7 @@ using Zs::Units::Dimension;
 
 constexpr double tolerance = Zs::HxlInterface::getResabs();
 
-// Bounds that no sensible design comes near; docs/host.md states them.
-constexpr std::size_t largestFile = std::size_t(16) << 20;
-/// Leaves room for components nested about 45 deep.
-constexpr std::size_t deepestNesting = 100;
-/// Of a face, its holes included.
+/// Of a face, its holes included; docs/host.md states the bounds of a design file.
 constexpr std::size_t mostCorners = 10'000;
 
 /// Runs `load`, putting the field's address in front of a refusal.
@@ -44,9 +40,15 @@ void blaming(const Field& field, const std::function<void()>& load)
 /// when it is taken.
 class Siblings {
 public:
+    Siblings() = default;
+    /// Refuses `reserved` too: the name of a child that the host may add later, a component's rule.
+    explicit Siblings(std::wstring reserved) : reserved(std::move(reserved)) {}
+
     std::wstring take(const Field& field, const std::wstring& name, const std::string& refusal = "is taken")
     {
-        if (!names.insert(pathStep(field, name)).second)
+        if (pathStep(field, name) == reserved)
+            field.refuse("must not be " + Zs::ToHString(reserved) + ", which names a component's rule");
+        if (!names.insert(name).second)
             field.refuse(refusal);
         return name;
     }
@@ -57,6 +59,7 @@ public:
 
 private:
     std::set<std::wstring> names;
+    std::wstring reserved;
 };
 
 template <class Kind, class... Arguments>
@@ -91,17 +94,12 @@ Hxl::Polygon loadPolygon(const Field& region, WbGePoint3d (Field::*corner)() con
                              : first == 0    ? "must not meet the outline"
                                              : "must not meet holes[" + std::to_string(first - 1) + "]");
     }
-    // As no loops meet, one corner of each hole tells on which side of the others it lies.
-    std::vector<Hxl::Face> faces;
-    for (const Hxl::Loop& loop : polygon)
-        faces.push_back({0, {loop}, WbGePlane(loop.front(), Hxl::areaVector(loop)), /*body=*/nullptr});
+    const std::vector<std::optional<std::size_t>> holders = Hxl::holdingLoops(polygon);
     for (std::size_t hole = 1; hole < polygon.size(); ++hole) {
-        if (!Hxl::contains(faces[0], polygon[hole].front()))
+        if (!holders[hole])
             loops[hole].refuse("must lie inside the outline");
-        for (std::size_t other = 1; other < polygon.size(); ++other) {
-            if (other != hole && Hxl::contains(faces[other], polygon[hole].front()))
-                loops[hole].refuse("must not lie inside holes[" + std::to_string(other - 1) + "]");
-        }
+        if (*holders[hole] != 0)
+            loops[hole].refuse("must not lie inside holes[" + std::to_string(*holders[hole] - 1) + "]");
     }
     return polygon;
 }
@@ -141,18 +139,27 @@ std::vector<Hxl::Polygon> loadPolygons(const Field& shape)
     return Hxl::prism(base, sweep);
 }
 
-/// Names the elements by a point that lies on each.
+/// Names the elements by a point that lies on each. A path reaches an element by its number before its name, and by
+/// one name only, so a name that is another's number and a second name for one element are refused.
 template <class Elements, class LiesOn>
-void loadNames(const Field& names, const std::string& key, const Zs::BREP::Body& body, const wchar_t* numberedAs,
+void loadNames(const Field& names, const std::string& key, const Zs::BREP::Body& body, const std::wstring& numberedAs,
                const Elements& elements, Siblings& siblings, LiesOn liesOn)
 {
+    std::string kind = Zs::ToHString(numberedAs);
+    kind.front() = char(std::tolower(kind.front()));
+    std::unordered_map<std::ptrdiff_t, std::string> named;
     for (const auto& [name, field] : names.members(key)) {
-        siblings.take(name, field);
+        const std::wstring step = siblings.take(name, field);
         const WbGePoint3d point = field.point();
         const auto element = std::ranges::find_if(elements, [&](const auto& each) { return liesOn(each, point); });
         if (element == elements.end())
             field.refuse("lies on none of the body's " + key);
-        nameElement(body, numberedAs + std::to_wstring(element - elements.begin() + 1), Zs::ToIString(name));
+        const std::wstring numbered = numberedAs + std::to_wstring(element - elements.begin() + 1);
+        if (step != numbered && isElementNumber(body, step))
+            field.refuse("is the number of another face, edge or vertex");
+        if (const auto [first, isNew] = named.try_emplace(element - elements.begin(), name); !isNew)
+            field.refuse("names the same " + kind + " as " + first->second);
+        nameElement(body, numbered, step);
     }
 }
 
@@ -293,12 +300,12 @@ void loadComponent(const Field& field, Zs::Comp::Component& parent, Siblings& si
 
 void loadContents(const Field& field, Za::QuorvinComponent& component, const Za::QuorvinAssetAdapter& design)
 {
-    Siblings siblings;
+    // A rule can be assigned to any component later, and its path then takes the place of a child's of that name.
+    Siblings siblings(L"Rule");
     if (field.has("rule")) {
         component.featRuleData(design.findRule(field["rule"].text()));
         if (!component.featRuleData())
             field["rule"].refuse("names no rule of the design");
-        siblings.take(field["rule"], L"Rule");
     }
     for (const Field& body : field.elements("bodies"))
         component.bodies()->add(loadBody(body, siblings));
@@ -354,117 +361,7 @@ const Zs::Units::UnitSystem& loadUnits(const Json& description)
     return *units;
 }
 
-/// Builds the document as the parser reads it, and refuses what a plain parse would let through: nesting too deep for
-/// what reads it, and a key given twice, of which the last would silently win. An object's members are looked up in a
-/// hash rather than in the order that they keep, so that a sketch of many thousand points reads in time linear in its
-/// size.
-class JsonBuilder : public nlohmann::json_sax<Json> {
-public:
-    Json document;
-
-    bool null() override { return add(nullptr); }
-    bool boolean(bool value) override { return add(value); }
-    bool number_integer(number_integer_t value) override { return add(value); }
-    bool number_unsigned(number_unsigned_t value) override { return add(value); }
-    bool number_float(number_float_t value, const string_t& /*text*/) override { return add(value); }
-    bool string(string_t& value) override { return add(std::move(value)); }
-    bool binary(binary_t& value) override { return add(Json::binary(std::move(value))); }
-    bool start_object(std::size_t /*size*/) override { return push(Json::object()); }
-    bool start_array(std::size_t /*size*/) override { return push(Json::array()); }
-    bool end_object() override { return pop(); }
-    bool end_array() override { return pop(); }
-
-    bool key(string_t& name) override
-    {
-        Open& open = stack.back();
-        auto& members = open.value->get_ref<Json::object_t&>();
-        open.key = name;
-        const auto [known, isNew] = open.positions.try_emplace(name, members.size());
-        if (!isNew)
-            throw Refusal(address() + ": is given twice");
-        members.emplace_back(std::move(name), nullptr);
-        next = &std::next(members.begin(), std::ptrdiff_t(known->second))->second;
-        return true;
-    }
-
-    bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
-                     const nlohmann::detail::exception& error) override
-    {
-        throw Refusal(std::string("is not JSON: ") + error.what());
-    }
-
-private:
-    struct Open {
-        Json* value;
-        std::unordered_map<std::string, std::size_t> positions = {};
-        /// Of an object, the member being read.
-        std::string key = {};
-    };
-
-    /// Where the next value goes: the document, a member whose key was read, or the end of an array.
-    Json* place()
-    {
-        if (stack.empty())
-            return &document;
-        if (stack.back().value->is_array())
-            return &stack.back().value->emplace_back();
-        return std::exchange(next, nullptr);
-    }
-
-    bool add(Json value)
-    {
-        *place() = std::move(value);
-        return true;
-    }
-
-    bool push(Json value)
-    {
-        Json* slot = place();
-        if (stack.size() == deepestNesting)
-            throw Refusal(address() + ": nests deeper than " + std::to_string(deepestNesting) + " levels");
-        *slot = std::move(value);
-        stack.push_back({slot});
-        return true;
-    }
-
-    bool pop()
-    {
-        stack.pop_back();
-        return true;
-    }
-
-    /// Of the value being read.
-    std::string address() const
-    {
-        std::string address;
-        for (const Open& open : stack)
-            address = open.value->is_array() ? address + "[" + std::to_string(open.value->size() - 1) + "]"
-                                             : Field::memberAddress(address, open.key);
-        return address;
-    }
-
-    // Only the innermost open value grows, so the places of those around it stay put.
-    std::vector<Open> stack;
-    Json* next = nullptr;
-};
-
 } // namespace
-
-Json readJsonFile(const Zs::Path& file)
-{
-    std::ifstream stream(file.string(), std::ios::binary);
-    if (!stream)
-        throw Refusal("cannot be read");
-    std::string text;
-    for (std::array<char, 1 << 16> chunk; stream.read(chunk.data(), chunk.size()) || stream.gcount() > 0;) {
-        text.append(chunk.data(), std::size_t(stream.gcount()));
-        if (text.size() > largestFile)
-            throw Refusal("is larger than " + std::to_string(largestFile >> 20) + " MB");
-    }
-    JsonBuilder builder;
-    Json::sax_parse(text, &builder);
-    return std::move(builder.document);
-}
 
 std::shared_ptr<const Hxl::Body> loadShape(const Field& shape)
 {

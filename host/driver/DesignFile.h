@@ -3,12 +3,9 @@
 #include "Field.h"
 
 #include <Zs/Asset.h>
-#include <Zs/Resources.h>
 
 /// Design files; docs/host.md describes the format. A faulty one is refused with the field at fault.
 namespace StandIn {
-
-Json readJsonFile(const Zs::Path& file);
 
 struct LoadedDesign {
     std::unique_ptr<Zs::Asset> asset;

@@ -7,13 +7,6 @@
 
 namespace StandIn {
 
-std::string Field::memberAddress(const std::string& address, const std::string& key)
-{
-    const bool misleads = key.empty() || key.find('"') != std::string::npos || !isWritable(Zs::ToIString(key));
-    const std::string step = misleads ? Json(key).dump(-1, ' ', false, Json::error_handler_t::replace) : key;
-    return address.empty() ? step : address + "." + step;
-}
-
 void Field::refuse(const std::string& reason) const
 {
     throw Refusal((address.empty() ? "" : address + ": ") + reason);

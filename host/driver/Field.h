@@ -1,15 +1,12 @@
 #pragma once
 
+#include "Json.h"
 #include "base/Bounds.h"
 
 #include <WbGe/Geometry.h>
 #include <Zs/Units.h>
 
-#include <nlohmann/json.hpp>
-
 namespace StandIn {
-
-using Json = nlohmann::ordered_json;
 
 /// A place in a design file. Whatever is wrong with it is refused with its address: "components[1].rule: ...".
 class Field {
@@ -17,9 +14,6 @@ public:
     Field(const Json& value, std::string address, const Zs::Units::Unit& lengthUnit)
         : value(&value), address(std::move(address)), lengthUnit(&lengthUnit)
     {}
-
-    /// The address of a member: "components[1].rule", or with its key quoted where a reader would misread it.
-    static std::string memberAddress(const std::string& address, const std::string& key);
 
     [[noreturn]] void refuse(const std::string& reason) const;
 

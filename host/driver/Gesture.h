@@ -2,6 +2,7 @@
 
 #include "Show.h"
 #include "User.h"
+#include "base/Bounds.h"
 
 #include <Zs/TextCommand.h>
 

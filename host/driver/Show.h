@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Field.h"
+#include "Json.h"
 
 /// What there is to see, as data and as text for a person.
 namespace StandIn {

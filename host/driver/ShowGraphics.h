@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Field.h"
+#include "Json.h"
 
 #include <Zs/Scene.h>
 #include <Zu/Manipulator.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Dialog.h"
-#include "Field.h"
+#include "Json.h"
 
 #include <Za/Design.h>
 #include <Zu/Events.h>

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <random>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -33,6 +34,13 @@ public:
     const std::string& holding(const std::string& text) const
     {
         std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+    /// A named pipe that no one writes to, which blocks whoever opens it to read.
+    const std::string& asPipe() const
+    {
+        fs::remove(path);
+        EXPECT_EQ(mkfifo(path.c_str(), 0600), 0) << path;
         return path;
     }
 
@@ -124,6 +132,12 @@ TEST_F(BadInput, EachBadFileIsRefusedWithItsFieldAndChangesNothing)
         EXPECT_EQ(openDesign(), open);
     }
 
+    // What is no regular file is refused before it is opened, since no one might ever write to a pipe.
+    const ScratchFile pipe(".fifo");
+    EXPECT_THAT([&] { user.openFile(pipe.asPipe()); },
+                testing::ThrowsMessage<Refusal>(testing::EndsWith(".fifo: cannot be read")));
+    EXPECT_EQ(openDesign(), open);
+
     // Nesting well within the bound opens and shows.
     user.openFile(scratch.holding(nested(45)));
     EXPECT_EQ(StandIn::runLine("Show.Scene")->code, Result::Succeeded);
@@ -138,7 +152,7 @@ TEST_F(BadInput, EachBadLineFailsWithItsReasonAndChangesNothing)
         {manage + "Rules.Add POM colour=red", "a rule has no value named colour"},
         {"Design.Reshape Clip/Body 0 0 0 1e308 1 1", "must be a number of at most a million"},
         {"Design.Reshape Clip/Body 0 0 0 0 1 1", "must lie beyond"},
-        {"Design.Open /", "/: is not JSON"},
+        {"Design.Open /", "/: cannot be read"},
         {"Design.Open examples/enclosure.json\0garbage"s, "the line holds a NUL character"},
         {"Legend.Drag Halo 2147483647 0", "argument 2 must lie between -10000 and 10000"},
         {"Commands.Start QuorvinBossCommand\nInputs.Select infoBossSketchPoints Mounts/P1\n"

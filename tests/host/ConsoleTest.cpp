@@ -210,6 +210,18 @@ TEST_F(Console, APromptWithoutItsAnswerFailsItsLineAndAnAnswerLeftOverFailsTheSc
     EXPECT_TRUE(run("Commands.Start QuorvinRestCommand\nPrompts.Answer Continue\nCommands.Commit")) << errors.str();
 }
 
+TEST_F(Console, ANewFeatureTakesNoNameThatAPathReachesAlready)
+{
+    Json description = enclosure();
+    description["components"][2]["name"] = "Boss1";
+    user.open(description);
+    user.start("QuorvinBossCommand");
+    user.select("infoBossSketchPoints", "Mounts/P1");
+    user.commit();
+    EXPECT_EQ(features().front()["name"], "Boss2");
+    EXPECT_TRUE(Zs::query<Zs::Comp::ComponentInstance>(user.path("Boss1").leaf()));
+}
+
 TEST_F(Console, AFaultyDesignNamesTheFieldAndLeavesTheOpenOne)
 {
     const struct {
@@ -230,6 +242,14 @@ TEST_F(Console, AFaultyDesignNamesTheFieldAndLeavesTheOpenOne)
         {"/components/2/bodies/0/shape/outline/2", {124, 3, 8}, "outline: must be flat"},
         {"/sketches/0/points/P1", {1, 2, 3}, "sketches[0].points.P1: must hold 2 numbers"},
         {"/sketches/1/profiles/Outline/outline", Json::array(), "outline: must enclose an area"},
+        // A path would reach another element, or none.
+        {"/components/0/bodies/0/faces/Face1", {40, 25, -18}, "faces.Face1: is the number of another face, edge or"},
+        {"/components/0/bodies/0/edges/Vertex2", {40, 2, 0}, "edges.Vertex2: is the number of another face"},
+        {"/components/0/bodies/0/faces/Floor2", {30, 20, -18}, "faces.Floor2: names the same face as Floor"},
+        {"/components/2/bodies/0/name", "Rule", "components[2].bodies[0].name: must not be Rule"},
+        // Control characters are written out, so that a reason stays on its line.
+        {"/rules/PP/thickness", "2\nfake.txt:9: injected\x1b[2J", "\"2\\nfake.txt:9: injected\\u001b[2J\" is no value"},
+        {"/sketches/0/points/A\u0085B", {1, 2}, "points.\"A\\u0085B\": must be a name without a slash or a control"},
     };
     const Za::QuorvinAssetAdapter* open = &user.design();
     for (const auto& [pointer, value, reason] : cases) {

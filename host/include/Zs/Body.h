@@ -27,6 +27,8 @@ class Body : public Entity {
     Scene::GeometryNode* faceNode(const Hxl::Face& face) const;
     /// Shows the faces as the body's, under a name each, until the result is dropped.
     Cleanup addPreviewFaces(const std::vector<std::pair<const Hxl::Face*, std::wstring_view>>& faces);
+    /// The tools of which previews show faces now: each of them costs an entry until its last face is dropped.
+    std::size_t previewTools() const { return previewFaces.size(); }
 
     /// `occurrenceHidden` is the traversal context's `overrideVisibilitySuppression`.
     bool isVisible(bool occurrenceHidden) const { return shown() && !occurrenceHidden; }

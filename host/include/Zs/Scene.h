@@ -7,6 +7,7 @@
 #include <Zs/Strict.h>
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -152,7 +153,8 @@ class ARenderNode : public Zs::RefCounted {
 class GeometryNode : public ARenderNode {
     ZS_INTERFACE(Vrx::Graphics::GeometryNode, ARenderNode)
 
-    std::optional<Zs::Scene::StoredMesh> mesh;
+    /// Null until the node is given a mesh. Held apart, as most nodes, such as a body's face, never have one.
+    std::unique_ptr<Zs::Scene::StoredMesh> mesh;
 };
 
 class GroupNode : public ARenderNode {

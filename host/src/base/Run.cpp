@@ -25,18 +25,33 @@ Zs::Tally::Census& liveThings()
 
 namespace StandIn {
 
-namespace {
-
-std::string withVisibleNul(std::string text)
+std::string withVisibleControls(std::string_view text)
 {
-    for (std::size_t at = text.find('\0'); at != std::string::npos; at = text.find('\0', at))
-        text.replace(at, 1, "\\0");
-    return text;
+    constexpr std::string_view digits = "0123456789abcdef";
+    std::string shown;
+    shown.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        // In UTF-8, U+0080 to U+009F are 0xC2 followed by 0x80 to 0x9F.
+        const auto next = at + 1 < text.size() ? static_cast<unsigned char>(text[at + 1]) : 0U;
+        const bool isC1 = byte == 0xc2 && next >= 0x80 && next <= 0x9f;
+        if (byte >= 0x20 && byte != 0x7f && !isC1) {
+            shown += text[at];
+            continue;
+        }
+        const unsigned code = isC1 ? static_cast<unsigned char>(text[++at]) : byte;
+        switch (code) {
+        case 0: shown += "\\0"; break;
+        case '\t': shown += "\\t"; break;
+        case '\n': shown += "\\n"; break;
+        case '\r': shown += "\\r"; break;
+        default: shown.append("\\u00").append(1, digits[code >> 4]).append(1, digits[code & 0xf]);
+        }
+    }
+    return shown;
 }
 
-} // namespace
-
-Refusal::Refusal(const std::string& reason) : runtime_error(withVisibleNul(reason)) {}
+Refusal::Refusal(const std::string& reason) : runtime_error(withVisibleControls(reason)) {}
 
 Run::Run()
 {

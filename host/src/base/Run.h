@@ -18,10 +18,14 @@
 /// What only the stand-in has: the means to play the user and to see what the user would see.
 namespace StandIn {
 
+/// The text with each control character written out (`\0`, `\n`, `\u001b`, `\u0085`), so that it shows on one line
+/// as it is and no terminal acts on it.
+std::string withVisibleControls(std::string_view text);
+
 /// A gesture that no user could make, or a line or file that makes no sense.
 class Refusal : public std::runtime_error {
 public:
-    /// A NUL in the reason shows as `\0`, since `what()` ends at the first one.
+    /// Control characters in the reason are written out, a NUL among them, since `what()` would end at the first one.
     explicit Refusal(const std::string& reason);
 };
 

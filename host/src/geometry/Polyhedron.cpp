@@ -68,8 +68,8 @@ Vertex& Body::vertexAt(const WbGePoint3d& position, VertexIndex& index)
     constexpr double tolerance = Zs::HxlInterface::getResabs();
     const double key = axis.dotProduct(position.asVector());
     std::size_t found = vertexList.size();
-    for (auto near = std::ranges::lower_bound(index, std::pair(key - 2 * tolerance, std::size_t(0)));
-         near != index.end() && near->first <= key + 2 * tolerance; ++near) {
+    for (auto near = index.lower_bound(key - 2 * tolerance); near != index.end() && near->first <= key + 2 * tolerance;
+         ++near) {
         const WbGeVector3d gap = vertexList[near->second].position - position;
         if (near->second < found && gap.dotProduct(gap) < tolerance * tolerance)
             found = near->second;
@@ -77,7 +77,7 @@ Vertex& Body::vertexAt(const WbGePoint3d& position, VertexIndex& index)
     if (found < vertexList.size())
         return vertexList[found];
     bounds.add(position);
-    index.insert(std::ranges::upper_bound(index, std::pair(key, found)), std::pair(key, found));
+    index.emplace(key, found);
     Vertex& vertex = vertexList.emplace_back(Vertex{position});
     vertex.edges.reserve(4); // most have three or four
     return vertex;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <deque>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -58,8 +59,9 @@ public:
     std::optional<Zs::Tally> tally;
 
 private:
-    /// The vertices in the order of their projections on a fixed axis, to find a corner's without a scan.
-    using VertexIndex = std::vector<std::pair<double, std::size_t>>;
+    /// The vertices by their projections on a fixed axis, to find a corner's without a scan, and to add one without
+    /// moving the others.
+    using VertexIndex = std::multimap<double, std::size_t>;
 
     Vertex& vertexAt(const WbGePoint3d& position, VertexIndex& index);
     void link(const Face& face, Vertex& start, Vertex& end);

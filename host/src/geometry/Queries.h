@@ -11,6 +11,10 @@ WbGePoint3d closestPoint(const WbGePoint3d& point, const WbGePoint3d& segmentSta
 /// where a loop meets itself. The loops lie in one plane.
 std::optional<std::pair<std::size_t, std::size_t>> meetingLoops(const Polygon& polygon);
 
+/// For each loop of a polygon whose loops do not meet, the one that holds it most closely: the outline (0), a hole, or
+/// none. The outline's own entry is empty. In time n log n in the corners.
+std::vector<std::optional<std::size_t>> holdingLoops(const Polygon& polygon);
+
 /// Whether the point lies on the face, its boundary included.
 bool contains(const Face& face, const WbGePoint3d& point);
 /// Whether the point lies in the solid or on its surface.

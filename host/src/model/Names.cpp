@@ -181,9 +181,29 @@ void nameElement(const Body& body, const std::wstring& numbered, std::wstring na
     runState<ElementNames>()[body.id()][numbered] = std::move(name);
 }
 
+bool isElementNumber(const Body& body, std::wstring_view name)
+{
+    const Hxl::Body* shape = body.kernelBody();
+    if (!shape)
+        return false;
+    const std::pair<std::wstring_view, std::size_t> kinds[] = {
+        {L"Face", shape->faces().size()}, {L"Edge", shape->edges().size()}, {L"Vertex", shape->vertices().size()}};
+    for (const auto& [kind, count] : kinds) {
+        if (!name.starts_with(kind))
+            continue;
+        const std::wstring_view digits = name.substr(kind.size());
+        // As `elements` writes them: without leading zeros, and no more than a body can have.
+        if (digits.empty() || digits.size() > 9 || digits.front() == L'0' ||
+            !std::ranges::all_of(digits, [](wchar_t c) { return c >= L'0' && c <= L'9'; }))
+            return false;
+        return std::stoul(std::wstring(digits)) <= count;
+    }
+    return false;
+}
+
 bool isWritable(std::wstring_view name)
 {
-    return std::ranges::none_of(name, [](wchar_t c) { return c < 0x20 || c == 0x7f; });
+    return std::ranges::none_of(name, [](wchar_t c) { return c < 0x20 || (c >= 0x7f && c <= 0x9f); });
 }
 
 std::wstring join(const std::vector<std::wstring>& texts, std::wstring_view separator)

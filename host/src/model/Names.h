@@ -45,8 +45,10 @@ std::vector<std::wstring> pathNames(const Zs::Selection& selection);
 
 /// Gives a face, edge or vertex of the body a name beside its number.
 void nameElement(const Zs::BREP::Body& body, const std::wstring& numbered, std::wstring name);
+/// Whether a face, edge or vertex of the body answers to the name as its number: "Face2".
+bool isElementNumber(const Zs::BREP::Body& body, std::wstring_view name);
 
-/// Whether a line of a script can hold the name: it has no control character.
+/// Whether a line of a script can hold the name: it has no control character, C0 or C1.
 bool isWritable(std::wstring_view name);
 
 std::wstring join(const std::vector<std::wstring>& texts, std::wstring_view separator = L", ");

@@ -5,8 +5,6 @@
 
 #include <Za/Design.h>
 
-#include <array>
-
 namespace Zs {
 
 namespace {
@@ -152,119 +150,6 @@ StrongRef<Selection> LogicalSelection::pop() const
 bool GroupSelection::isValid() const
 {
     return std::ranges::all_of(memberList, [](const auto& member) { return member->isValid(); });
-}
-
-namespace {
-
-/// The keys under which a set files a selection: its address, and the leaf of a logical one.
-std::array<const void*, 2> keysOf(const Selection& selection)
-{
-    const auto* logical = dynamic_cast<const LogicalSelection*>(&selection);
-    const void* leaf = logical ? logical->logicalPath().leaf() : nullptr;
-    return {&selection, leaf ? leaf : &selection};
-}
-
-} // namespace
-
-void SelectionSet::unfile(const Selection* held)
-{
-    const auto erase = [&](const void* key) {
-        for (auto [entry, end] = index.equal_range(key); entry != end; ++entry) {
-            if (entry->second.selection == held) {
-                const void* otherKey = entry->second.otherKey;
-                index.erase(entry);
-                return otherKey;
-            }
-        }
-        return key;
-    };
-    if (const void* leaf = erase(held); leaf != held)
-        erase(leaf);
-}
-
-const Selection* SelectionSet::find(const Selection& selection) const
-{
-    for (const void* key : keysOf(selection)) {
-        for (auto [entry, end] = index.equal_range(key); entry != end; ++entry) {
-            if (entry->second.selection->compare(selection) == 0)
-                return entry->second.selection;
-        }
-    }
-    return nullptr;
-}
-
-bool SelectionSet::contains(const Selection& selection) const
-{
-    return find(selection);
-}
-
-bool SelectionSet::allValid() const
-{
-    if (validated.changes != Entity::validityChanges())
-        validated = {Entity::validityChanges(), 0};
-    const SelectionsView held = selections();
-    while (validated.count < held.size() && held[validated.count]->isValid())
-        ++validated.count;
-    return validated.count == held.size();
-}
-
-bool SelectionSet::add(StrongRef<Selection> selection)
-{
-    if (!selection || contains(*selection))
-        return false;
-    list.push_back(selection);
-    groupCount += query<GroupSelection>(selection) ? 1 : 0;
-    const auto [address, leaf] = keysOf(*selection);
-    index.emplace(address, Filed{selection.get(), leaf});
-    if (leaf != address)
-        index.emplace(leaf, Filed{selection.get(), address});
-    if (listener)
-        listener(Change::Added, selection);
-    return true;
-}
-
-bool SelectionSet::remove(const Selection& selection)
-{
-    const Selection* held = find(selection);
-    if (!held)
-        return false;
-    const SelectionsView kept = selections();
-    const auto position =
-        std::size_t(std::ranges::find(kept, held, [](const auto& each) { return each.get(); }) - kept.begin());
-    const auto entry = list.begin() + std::ptrdiff_t(front + position);
-    const StrongRef<Selection> removed = std::move(*entry);
-    if (position == 0)
-        ++front;
-    else
-        list.erase(entry);
-    // Once the removed ones are as many as those held, moving the held ones costs no more than their removals did.
-    if (2 * front >= list.size()) {
-        list.erase(list.begin(), list.begin() + std::ptrdiff_t(front));
-        front = 0;
-    }
-    if (position < validated.count)
-        --validated.count;
-    groupCount -= query<GroupSelection>(removed) ? 1 : 0;
-    unfile(held);
-    if (listener)
-        listener(Change::Removed, removed);
-    return true;
-}
-
-bool SelectionSet::clear()
-{
-    const Selections former = snapshot();
-    for (const auto& selection : former)
-        remove(*selection);
-    return !former.empty();
-}
-
-bool SelectionSet::removeInvalid()
-{
-    bool changed = false;
-    for (const auto& selection : snapshot())
-        changed = (!selection->isValid() && remove(*selection)) || changed;
-    return changed;
 }
 
 StrongRef<Comp::ComponentInstanceSelection> Comp::ComponentInstanceSelection::make(const ObjectPath& path)

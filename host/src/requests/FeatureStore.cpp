@@ -1,5 +1,7 @@
 #include "requests/FeatureStore.h"
 
+#include <unordered_set>
+
 namespace StandIn {
 
 using Za::DesignCapture::DcFeature;
@@ -101,11 +103,21 @@ std::vector<DcFeature*> liveGroupOf(DcFeature* feature)
 void addFeature(Zs::Asset& asset, const Zs::StrongRef<DcFeature>& feature)
 {
     auto features = designOf(asset).features;
-    const auto isTaken = [&](const auto& other) { return other->name() == feature->name(); };
+    // A path looks among the features before the root component's children, so a feature takes none of their names.
+    const Zs::Comp::Component& root = *designOf(asset).rootComponent();
+    std::unordered_set<std::wstring> taken;
+    const auto take = [&](const auto& entities) {
+        for (const auto& entity : entities)
+            taken.insert(entity->name());
+    };
+    take(features);
+    take(root.instances());
+    take(root.bodies()->allBodies());
+    take(root.construction());
     int number = 0;
     do
         feature->name(feature->typeName() + std::to_wstring(++number));
-    while (std::ranges::any_of(features, isTaken));
+    while (taken.contains(feature->name()));
 
     feature->attachTo(*designOf(asset).rootComponent());
     asset.transaction().onUndo([feature] { feature->markDeleted(true); });

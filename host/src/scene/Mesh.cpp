@@ -22,7 +22,9 @@ void NodeChange::geometry(const Devices::ISimpleMesh& mesh, LevelOfDetail levelO
         fail("only a geometry node has a mesh");
     if (geometryNode->name.empty())
         geometryNode->name = L"Mesh";
-    StoredMesh& stored = geometryNode->mesh ? *geometryNode->mesh : geometryNode->mesh.emplace();
+    if (!geometryNode->mesh)
+        geometryNode->mesh = std::make_unique<StoredMesh>();
+    StoredMesh& stored = *geometryNode->mesh;
     const auto copy = [](auto from, auto& to) { to.assign(from.begin(), from.end()); };
     copy(mesh.vertexBuffer.positions, stored.positions);
     copy(mesh.vertexBuffer.normals, stored.normals);

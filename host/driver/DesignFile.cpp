@@ -325,14 +325,22 @@ void loadParameters(const Field& file, Zs::Asset& asset)
         if (renameIn(name, [](auto&) { return L"x"; }) != L"x" || !evaluateExpression(name, anything) ||
             asset.parameters().unusedName(name) != name)
             field.refuse("is no name for a parameter");
-        std::optional<Zs::Parameters::ParameterValue<double>> value;
+        bool stored = false;
+        std::wstring fault;
         for (const Dimension dimension : {Dimension::None, Dimension::Length, Dimension::Angle}) {
-            if (!value && (value = asset.parameters().evaluate(field.text(), dimension)))
+            const auto value = asset.parameters().evaluate(field.text(), dimension);
+            if (value) {
                 design.userParameters.push_back(
                     asset.parameters().store(*design.rootComponent(), name, name, dimension, *value));
+                stored = true;
+                break;
+            }
+            // Of the kinds that a parameter may have, a length is the one most likely meant.
+            if (dimension == Dimension::Length)
+                fault = value.fault();
         }
-        if (!value)
-            field.refuse("does not evaluate");
+        if (!stored)
+            field.refuse("does not evaluate: " + Zs::ToHString(fault));
     }
 }
 

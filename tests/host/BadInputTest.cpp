@@ -102,6 +102,8 @@ TEST_F(BadInput, EachBadFileIsRefusedWithItsFieldAndChangesNothing)
         {edited("/rules/ABS/minThickness", "4 mm"), "rules.ABS.minThickness: The rule's minThickness must not be"},
         {edited("/rules/ABS/draftAngle", "1e308 deg"),
          "draftAngle: The value must lie within a million deg either way."},
+        {edited("/parameters/Gap", "3 mmm"), "parameters.Gap: does not evaluate: There is no unit \"mmm\"."},
+        {edited("/parameters/Gap", "2 mm * 2 mm"), "parameters.Gap: does not evaluate: The expression gives an area"},
         {edited("/rules/ABS/draftAngle", "100 deg"), "rules.ABS.draftAngle: The rule's draftAngle must be"},
         {edited("/rules/", {{"thickness", "1 mm"}}), "rules.\"\": A rule needs a name."},
         {edited("/rules/ABS/lengthUnits", "deg"), "rules.ABS.lengthUnits: The rule's lengthUnits must be a unit"},

@@ -62,6 +62,16 @@ void editRule(const Dialog& dialog, const std::string& name, RuleEdit::Action ac
     User::perform([&] { widget.edit(edit); });
 }
 
+/// Picks or unpicks each, as one gesture.
+void pickEach(const Dialog& dialog, const std::string& key, const Zs::Selections& selections,
+              void (Zu::SelectionCommandInput::*pick)(const Zs::StrongRef<Zs::Selection>&))
+{
+    User::perform([&] {
+        for (const auto& selection : selections)
+            (dialog.input<Zu::SelectionCommandInput>(key).*pick)(selection);
+    });
+}
+
 } // namespace
 
 void User::perform(const std::function<void()>& gesture)
@@ -251,11 +261,7 @@ void User::select(const std::string& key, const std::string& text) const
 
 void User::selectAll(const std::string& key, const Paths& paths) const
 {
-    const Zs::Selections picks = selections(paths);
-    perform([&] {
-        for (const auto& pick : picks)
-            dialog.input<Zu::SelectionCommandInput>(key).pick(pick);
-    });
+    pickEach(dialog, key, selections(paths), &Zu::SelectionCommandInput::pick);
 }
 
 void User::unselect(const std::string& key, const std::string& text) const
@@ -265,11 +271,7 @@ void User::unselect(const std::string& key, const std::string& text) const
 
 void User::unselectAll(const std::string& key, const Paths& paths) const
 {
-    const Zs::Selections picks = selections(paths);
-    perform([&] {
-        for (const auto& pick : picks)
-            dialog.input<Zu::SelectionCommandInput>(key).unpick(pick);
-    });
+    pickEach(dialog, key, selections(paths), &Zu::SelectionCommandInput::unpick);
 }
 
 void User::set(const std::string& key, const std::string& value) const

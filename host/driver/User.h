@@ -31,7 +31,7 @@ public:
     Za::QuorvinAssetAdapter& design() const;
     Zs::ObjectPath path(const std::string& text) const;
     Zs::StrongRef<Zs::LogicalSelection> selection(const std::string& path) const;
-    /// The paths resolved together, in their order: a path that leads nowhere refuses them all.
+    /// A selection for each path, in their order; a path that leads nowhere refuses them all.
     Zs::Selections selections(const Paths& paths) const;
     /// Selects outside any dialog.
     void selectInView(const Paths& paths) const;

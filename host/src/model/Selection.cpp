@@ -4,6 +4,7 @@
 #include "geometry/Polyhedron.h"
 
 #include <Za/Design.h>
+#include <Zs/Strict.h>
 
 #include <array>
 
@@ -164,6 +165,18 @@ std::array<const void*, 2> keysOf(const Selection& selection)
     return {&selection, leaf ? leaf : &selection};
 }
 
+/// Where `held` stands in `kept`, looked for from both ends at once: as far as it is from the nearer end.
+std::size_t positionFromEitherEnd(SelectionsView kept, const Selection* held)
+{
+    for (std::size_t front = 0, back = kept.size(); front < back; ++front) {
+        if (kept[front].get() == held)
+            return front;
+        if (kept[--back].get() == held)
+            return back;
+    }
+    fail("a held selection is missing from its set's list");
+}
+
 } // namespace
 
 void SelectionSet::unfile(const Selection* held)
@@ -229,14 +242,16 @@ bool SelectionSet::remove(const Selection& selection)
     if (!held)
         return false;
     const SelectionsView kept = selections();
-    const auto position =
-        std::size_t(std::ranges::find(kept, held, [](const auto& each) { return each.get(); }) - kept.begin());
+    const std::size_t position = positionFromEitherEnd(kept, held);
     const auto entry = list.begin() + std::ptrdiff_t(front + position);
     const StrongRef<Selection> removed = std::move(*entry);
-    if (position == 0)
+    // The shorter side closes the gap, so that taking out one near either end moves few of the rest.
+    if (position < kept.size() / 2) {
+        std::move_backward(list.begin() + std::ptrdiff_t(front), entry, entry + 1);
         ++front;
-    else
+    } else {
         list.erase(entry);
+    }
     // Once the removed ones are as many as those held, moving the held ones costs no more than their removals did.
     if (2 * front >= list.size()) {
         list.erase(list.begin(), list.begin() + std::ptrdiff_t(front));

@@ -226,6 +226,7 @@ bool SelectionSet::add(StrongRef<Selection> selection)
     if (!selection || contains(*selection))
         return false;
     list.push_back(selection);
+    ++added;
     groupCount += query<GroupSelection>(selection) ? 1 : 0;
     const auto [address, leaf] = keysOf(*selection);
     index.emplace(address, Filed{selection.get(), leaf});

@@ -119,10 +119,7 @@ Gesture gestures[] = {
     {L"Inputs", L"Select", L"KEY PATH...", L"Picks into a selection input",
      [](const User& user, const Words& words) { user.selectAll(words[0], words.from(1)); }},
     {L"Inputs", L"Unselect", L"KEY PATH...", L"Unpicks",
-     [](const User& user, const Words& words) {
-         for (const std::string& path : words.from(1))
-             user.unselect(words[0], path);
-     }},
+     [](const User& user, const Words& words) { user.unselectAll(words[0], words.from(1)); }},
     {L"Inputs", L"Set", L"KEY VALUE", L"Enters an expression, a text, true or false, an item's or tab's key, a rule's name",
      [](const User& user, const Words& words) { user.set(words[0], words[1]); }},
     {L"Inputs", L"Click", L"KEY", L"Clicks a button, a check box or a group's title",

@@ -62,6 +62,16 @@ void editRule(const Dialog& dialog, const std::string& name, RuleEdit::Action ac
     User::perform([&] { widget.edit(edit); });
 }
 
+/// Picks or unpicks each, as one gesture.
+void pickEach(const Dialog& dialog, const std::string& key, const Zs::Selections& selections,
+              void (Zu::SelectionCommandInput::*pick)(const Zs::StrongRef<Zs::Selection>&))
+{
+    User::perform([&] {
+        for (const auto& selection : selections)
+            (dialog.input<Zu::SelectionCommandInput>(key).*pick)(selection);
+    });
+}
+
 } // namespace
 
 void User::perform(const std::function<void()>& gesture)
@@ -119,17 +129,23 @@ Zs::StrongRef<Zs::LogicalSelection> User::selection(const std::string& text) con
     return Zs::LogicalSelection::make(path(text));
 }
 
+Zs::Selections User::selections(const Paths& paths) const
+{
+    Zs::Selections selections;
+    for (const std::string& text : paths)
+        selections.emplace_back(selection(text));
+    return selections;
+}
+
 void User::selectInView(const Paths& paths) const
 {
     design();
     if (dialog.isOpen())
         throw Refusal("a dialog is open, and takes the picks");
-    Zs::Selections selections;
-    PathResolver resolve(design());
-    for (const std::string& text : paths) {
-        selections.emplace_back(Zs::LogicalSelection::make(resolve(ToIString(text))));
-        if (!Zu::SelectionMgr::activeSessionSelectionMgr()->selectionState()->accepts(*selections.back()))
-            throw Refusal(text + " cannot be picked now");
+    const Zs::Selections selections = this->selections(paths);
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        if (!Zu::SelectionMgr::activeSessionSelectionMgr()->selectionState()->accepts(*selections[i]))
+            throw Refusal(paths[i] + " cannot be picked now");
     }
     Zu::CommandBase* active = Zu::CommandMgr::getActiveCommandManager()->activeCommand();
     perform([&] { Zs::query<Zu::Commands::SelectCmd>(active)->selectAnew(selections); });
@@ -244,18 +260,22 @@ void User::answer(const std::string& label, bool tickCheckBox, const std::string
 
 void User::select(const std::string& key, const std::string& text) const
 {
-    perform([&] { dialog.input<Zu::SelectionCommandInput>(key).pick(selection(text)); });
+    selectAll(key, {text});
 }
 
 void User::selectAll(const std::string& key, const Paths& paths) const
 {
-    for (const std::string& text : paths)
-        select(key, text);
+    pickEach(dialog, key, selections(paths), &Zu::SelectionCommandInput::pick);
 }
 
 void User::unselect(const std::string& key, const std::string& text) const
 {
-    perform([&] { dialog.input<Zu::SelectionCommandInput>(key).unpick(selection(text)); });
+    unselectAll(key, {text});
+}
+
+void User::unselectAll(const std::string& key, const Paths& paths) const
+{
+    pickEach(dialog, key, selections(paths), &Zu::SelectionCommandInput::unpick);
 }
 
 void User::set(const std::string& key, const std::string& value) const

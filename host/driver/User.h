@@ -31,6 +31,8 @@ public:
     Za::QuorvinAssetAdapter& design() const;
     Zs::ObjectPath path(const std::string& text) const;
     Zs::StrongRef<Zs::LogicalSelection> selection(const std::string& path) const;
+    /// A selection for each path, in their order; a path that leads nowhere refuses them all.
+    Zs::Selections selections(const Paths& paths) const;
     /// Selects outside any dialog.
     void selectInView(const Paths& paths) const;
     /// Edits an occurrence in place.
@@ -56,8 +58,12 @@ public:
 
     // Inputs.
     void select(const std::string& key, const std::string& path) const;
+    /// One gesture, as a window selection is: each pick fires its events, and the host settles once, after the last.
+    /// A refused pick ends the gesture, and the picks before it stay.
     void selectAll(const std::string& key, const Paths& paths) const;
     void unselect(const std::string& key, const std::string& path) const;
+    /// One gesture, as `selectAll` is.
+    void unselectAll(const std::string& key, const Paths& paths) const;
     void set(const std::string& key, const std::string& value) const;
     void click(const std::string& key) const;
     void drag(const std::string& key, const std::string& quantity) const;

@@ -12,14 +12,12 @@ Zs::StrongRef<Kind> resolve(Zs::Selection* selection)
     return Zs::query<Kind>(selection);
 }
 
-/// Hands each selection of the kind to take, in the input's order, until take answers false.
+/// Hands each selection of the kind to take, in their order, until take answers false.
 template <class Kind, class Take>
-void visit(const Zu::SelectionCommandInput* input, bool unwrap, Take take)
+void visit(Zs::SelectionsView selections, bool unwrap, Take take)
 {
-    if (!input)
-        return;
     const auto offer = [&](Zs::StrongRef<Kind> found) { return !found || take(std::move(found)); };
-    for (const auto& selection : input->selectionSet().selections()) {
+    for (const auto& selection : selections) {
         const auto* group = Zs::query<Zs::GroupSelection>(selection);
         if (!group || Zs::query<Kind>(selection)) {
             if (!offer(unwrap ? resolve<Kind>(selection.get()) : Zs::query<Kind>(selection)))
@@ -33,11 +31,16 @@ void visit(const Zu::SelectionCommandInput* input, bool unwrap, Take take)
     }
 }
 
+Zs::SelectionsView heldBy(const Zu::SelectionCommandInput* input)
+{
+    return input ? input->selectionSet().selections() : Zs::SelectionsView{};
+}
+
 template <class Kind>
 Refs<Kind> gather(const Zu::SelectionCommandInput* input, bool unwrap)
 {
     Refs<Kind> found;
-    visit<Kind>(input, unwrap, [&](Zs::StrongRef<Kind> each) {
+    visit<Kind>(heldBy(input), unwrap, [&](Zs::StrongRef<Kind> each) {
         found.push_back(std::move(each));
         return true;
     });
@@ -45,14 +48,20 @@ Refs<Kind> gather(const Zu::SelectionCommandInput* input, bool unwrap)
 }
 
 template <class Kind>
-Zs::StrongRef<Kind> first(const Zu::SelectionCommandInput* input, bool unwrap)
+Zs::StrongRef<Kind> first(Zs::SelectionsView selections, bool unwrap)
 {
     Zs::StrongRef<Kind> found;
-    visit<Kind>(input, unwrap, [&](Zs::StrongRef<Kind> each) {
+    visit<Kind>(selections, unwrap, [&](Zs::StrongRef<Kind> each) {
         found = std::move(each);
         return false;
     });
     return found;
+}
+
+template <class Kind>
+Zs::StrongRef<Kind> first(const Zu::SelectionCommandInput* input, bool unwrap)
+{
+    return first<Kind>(heldBy(input), unwrap);
 }
 
 template <class Kind>
@@ -148,6 +157,18 @@ Zs::StrongRef<Zs::Geometry::SketchPointSelection>
 firstCollectedSketchPointSelection(const Zu::SelectionCommandInput* input)
 {
     return first<Zs::Geometry::SketchPointSelection>(input, /*unwrap=*/true);
+}
+
+Zs::StrongRef<Zs::Geometry::SketchSelection> SketchSelectionWatch::first(const Zu::SelectionCommandInput* input)
+{
+    if (!input)
+        return {};
+    const Zs::SelectionSet& held = input->selectionSet();
+    const auto recent = std::min<std::uint64_t>(held.additions() - looked, held.size());
+    auto found = Za::first<Zs::Geometry::SketchSelection>(held.selections().last(recent), /*unwrap=*/true);
+    if (!found)
+        looked = held.additions();
+    return found;
 }
 
 Refs<SKs::Geometry::ProfileSelection> collectProfileSelections(const Zu::SelectionCommandInput* input)

@@ -33,6 +33,17 @@ Refs<SKs::Geometry::ProfileSelection> collectProfileSelections(const Zu::Selecti
 Zs::StrongRef<Zs::Geometry::SketchPointSelection>
 firstCollectedSketchPointSelection(const Zu::SelectionCommandInput* input);
 
+/// The first of collectSketchSelections for one input, found by looking at each of its selections once: what held none
+/// when last looked at is passed over, since a selection that the input takes goes to its end.
+class SketchSelectionWatch {
+public:
+    Zs::StrongRef<Zs::Geometry::SketchSelection> first(const Zu::SelectionCommandInput* input);
+
+private:
+    /// The input's count of additions when it last held none.
+    std::uint64_t looked = 0;
+};
+
 // The first selection or group member that is itself of the kind; empty when there is none.
 Zs::StrongRef<Zs::LogicalSelection> findFirstLogicalSelection(const Zu::SelectionCommandInput* input);
 Zs::StrongRef<Zs::BREP::BodySelection> findFirstBodySelection(const Zu::SelectionCommandInput* input);

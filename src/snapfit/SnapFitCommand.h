@@ -2,6 +2,7 @@
 
 #include "ParameterTable.h"
 #include "PlasticFeatureCommand.h"
+#include "Selections.h"
 #include "SnapFitTables.h"
 #include "SnapIncrements.h"
 
@@ -197,6 +198,8 @@ private:
     Value rotationValue;
     std::vector<PointRotation> pointRotations;
     SnapFitRequest::RotationMapping originRotationMapping;
+    /// Of the sketch-point input, so that a change need not go through every point held for the sketch of Automatic.
+    SketchSelectionWatch pickedSketches;
 
     // Where the manipulators sit. The position and the normal are in the point's component.
     Zs::ObjectPath firstPointPath;

@@ -57,11 +57,11 @@ bool SnapFitCommand::permitsSketchPoint(Zs::Selection* candidate) const
 
 void SnapFitCommand::onSketchPointsChanged()
 {
-    if (const auto sketches = collectSketchSelections(sketchPointInput); !sketches.empty())
-        selectFreeSketchPoints(sketches.front()->sketch(), sketches.front()->logicalPath());
+    if (const auto sketch = pickedSketches.first(sketchPointInput))
+        selectFreeSketchPoints(sketch->sketch(), sketch->logicalPath());
 
-    if (const auto points = collectSketchPointSelections(sketchPointInput); !points.empty()) {
-        const SketchPointSelection& first = *points.front();
+    if (const PointSelection point = firstCollectedSketchPointSelection(sketchPointInput)) {
+        const SketchPointSelection& first = *point;
         firstPointPath = first.logicalPath();
         firstPointNodePath = SelectionDIUtils::getSceneNodePathForCompInstance(first);
         firstPointNormal = SelectionDIUtils::getSketchPointNormal(first);

@@ -48,6 +48,33 @@ TEST_F(Selections, CollectorsOpenGroupsOnceUnwrapPlainSelectionsAndKeepDuplicate
     EXPECT_FALSE(Za::firstCollectedSketchPointSelection(nullptr));
 }
 
+TEST_F(Selections, ASketchWatchFindsTheFirstWholeSketchAsTheInputChanges)
+{
+    Za::SketchSelectionWatch watch;
+    const auto firstSketch = [&] {
+        const auto expected = Za::collectSketchSelections(input);
+        const auto found = watch.first(input);
+        EXPECT_EQ(found, expected.empty() ? nullptr : expected.front());
+        return found;
+    };
+    const auto p1 = user.selection("Mounts/P1"), p2 = user.selection("Mounts/P2"), p3 = user.selection("Mounts/P3"),
+               p4 = user.selection("Mounts/P4");
+    const auto sketch = wrap(user.selection("Mounts"));
+    EXPECT_FALSE(watch.first(nullptr));
+    EXPECT_FALSE(firstSketch());
+    input->addSelections({p1, p2});
+    EXPECT_FALSE(firstSketch());
+
+    input->addSelections({p3, sketch, p4});
+    input->removeSelections({p1});
+    EXPECT_TRUE(firstSketch()) << "neither what came after it nor what was taken out hides it";
+    input->removeSelections({sketch});
+    EXPECT_FALSE(firstSketch());
+    input->addSelections({group({user.selection("XY"), user.selection("Mounts")}), p1});
+    input->removeSelections({p3});
+    EXPECT_TRUE(firstSketch());
+}
+
 TEST_F(Selections, FindersLookIntoGroupsButNotThroughWrappers)
 {
     EXPECT_FALSE(Za::firstBodySelection(input));

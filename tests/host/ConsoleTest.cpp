@@ -23,14 +23,21 @@ protected:
     std::ostringstream errors;
 };
 
-TEST_F(Console, PathsResolvedTogetherAreThoseResolvedAlone)
+TEST_F(Console, APathReachesTheMemberOfItsNameThatIsAlive)
 {
-    StandIn::PathResolver resolve(user.design());
-    for (const char* text : {"Mounts/P1", "Mounts/P2", "Mounts/P1", "Base/Body", "Base/Body/Face2", "/"})
-        EXPECT_EQ(resolve(Zs::ToIString(text)), user.path(text)) << text;
     Zs::query<Zs::Entity>(user.path("Mounts/P3").leaf())->markDeleted(true);
-    EXPECT_THROW(resolve(L"Mounts/P3"), Refusal);
-    EXPECT_THROW(resolve(L"Mounts/P9"), Refusal);
+    EXPECT_THROW(user.path("Mounts/P3"), Refusal);
+    EXPECT_THROW(user.path("Mounts/P9"), Refusal);
+
+    const auto again = Zs::makeRef<Zs::Geometry::Point3D>();
+    again->name(L"P3");
+    Zs::query<Zs::Geometry::Sketch>(user.path("Mounts").leaf())->add(again);
+    EXPECT_EQ(user.path("Mounts/P3").leaf(), again.get());
+
+    auto* body = Zs::query<Zs::BREP::Body>(user.path("Clip/Body").leaf());
+    Zs::query<Zs::BREP::Bodies>(body->owner())->erase(*body);
+    EXPECT_THROW(user.path("Clip/Body"), Refusal);
+    EXPECT_EQ(user.path("Base/Body/Face2").leaf(), user.path("Base/Body").leaf());
 }
 
 TEST_F(Console, AnswersEachLineWithOneLineOfJson)

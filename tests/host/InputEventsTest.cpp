@@ -55,6 +55,21 @@ TEST_F(InputEvents, PreviewsAreCoalesced)
     EXPECT_EQ(ScratchCommand::running().previews, before + 1);
 }
 
+TEST_F(InputEvents, ALineOfPicksFiresEachPickAndPreviewsOnce)
+{
+    const int before = ScratchCommand::running().previews;
+    user.selectAll("a", {"Base/Body", "XY", "Mounts/P1"});
+    EXPECT_THAT(heard, ElementsAre("a", "a", "a"));
+    EXPECT_EQ(ScratchCommand::running().previews, before + 1);
+
+    user.unselectAll("a", {"XY", "Mounts/P1"});
+    EXPECT_THAT(dialog.selected("a"), ElementsAre("Base/Body"));
+    EXPECT_EQ(ScratchCommand::running().previews, before + 2);
+
+    EXPECT_THROW(user.selectAll("a", {"XY", "Nowhere"}), Refusal) << "a path that leads nowhere refuses the line";
+    EXPECT_THAT(dialog.selected("a"), ElementsAre("Base/Body"));
+}
+
 TEST_F(InputEvents, TheFocusMovesAndOnlyDisablingLocks)
 {
     user.select("b", "XY");

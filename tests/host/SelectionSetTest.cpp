@@ -61,6 +61,27 @@ TEST_F(SelectionSet, EachRemovalIsToldWhileTheRestIsStillHeldInTheOrderOfSelecti
     EXPECT_FALSE(set.contains(*b));
 }
 
+TEST_F(SelectionSet, ARemovalNearEitherEndKeepsTheOrderAndWhatIsKnownValid)
+{
+    add('a');
+    const auto b = add('b');
+    add('c');
+    add('d', /*valid=*/false);
+    add('e');
+    add('f');
+    const auto g = add('g');
+    add('h');
+    EXPECT_FALSE(set.allValid());
+    set.remove(*b);
+    set.remove(*g);
+    EXPECT_EQ(names(set.selections()), "acdefh");
+    EXPECT_FALSE(set.contains(*b));
+    EXPECT_FALSE(set.allValid());
+    EXPECT_TRUE(set.removeInvalid());
+    EXPECT_EQ(names(set.selections()), "acefh");
+    EXPECT_TRUE(set.allValid());
+}
+
 TEST_F(SelectionSet, AClearTakesOutWhatWasHeldAndKeepsWhatTheListenerAddedMeanwhile)
 {
     add('a');

@@ -57,12 +57,15 @@ class Bodies : public Collection {
     ZS_INTERFACE(Zs::BREP::Bodies, Collection)
 
     const std::vector<StrongRef<Body>>& allBodies() const { return bodies; }
+    /// The alive body of that name, in constant time; null if there is none.
+    Body* named(const std::wstring& name) const { return static_cast<Body*>(names.find(name)); }
 
     void add(const StrongRef<Body>& body);
     void erase(Body& body);
 
 private:
     std::vector<StrongRef<Body>> bodies;
+    NameIndex names;
 };
 
 } // namespace Zs::BREP

@@ -25,6 +25,9 @@ class Component : public Entity {
     const std::vector<StrongRef<ComponentInstance>>& instances() const { return children; }
     /// Sketches and work geometry.
     const std::vector<StrongRef<Entity>>& construction() const { return constructionEntities; }
+    /// The alive occurrence, body, sketch or work feature of that name, looked for in that order and in constant time;
+    /// null if there is none.
+    Entity* child(const std::wstring& name) const;
 
     /// Referenced from another design.
     Property<bool> readOnly;
@@ -38,6 +41,8 @@ private:
     StrongRef<Collection> constructionCollection = makeRef<Collection>();
     std::vector<StrongRef<Entity>> constructionEntities;
     std::vector<StrongRef<ComponentInstance>> children;
+    NameIndex constructionNames;
+    NameIndex childNames;
     PassiveRef<ComponentInstance> rootInstance;
 };
 

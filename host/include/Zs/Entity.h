@@ -5,6 +5,8 @@
 #include <Zs/Property.h>
 #include <Zs/Scene.h>
 
+#include <unordered_map>
+
 namespace Zs {
 
 class Entity;
@@ -78,6 +80,19 @@ private:
     bool deleted = false;
     StrongRef<Scene::GroupNode> node;
     EventSource<INonTxdEntityObserver> observers{"an entity"};
+};
+
+/// Finds the entities of one list by name, at the cost of a hash look-up however long the list. An entity counts under
+/// the name that it had when it was added.
+class NameIndex {
+public:
+    void add(Entity& entity) { named[entity.name()].push_back(&entity); }
+    void erase(const Entity& entity);
+    /// The first alive one added under that name; null if none is.
+    Entity* find(const std::wstring& name) const;
+
+private:
+    std::unordered_map<std::wstring, std::vector<Entity*>> named;
 };
 
 /// An entity that only groups others. Object paths mean the same with or without it.

@@ -89,6 +89,9 @@ public:
     bool empty() const { return size() == 0; }
     bool contains(const Selection& selection) const;
     bool holdsGroups() const { return groupCount > 0; }
+    /// How many selections the set has taken since it was made. Each goes to the end, so the ones taken since an
+    /// earlier count that are still held are among the last (this count less the earlier one) of those held.
+    std::uint64_t additions() const { return added; }
     /// Every held selection is valid. Only those added since the last answer are checked, unless the model has
     /// changed since in a way that can make a selection invalid, so a set that grows one at a time costs its size.
     bool allValid() const;
@@ -122,6 +125,7 @@ private:
     };
     mutable Validated validated;
     std::size_t groupCount = 0;
+    std::uint64_t added = 0;
     Listener listener;
 };
 

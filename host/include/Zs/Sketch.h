@@ -67,6 +67,8 @@ class Sketch : public Entity {
 
     void add(const StrongRef<Geometry3D>& geometry);
     const std::vector<StrongRef<Geometry3D>>& contents() const { return geometries; }
+    /// The alive geometry of that name, in constant time; null if there is none.
+    Geometry3D* named(const std::wstring& name) const { return static_cast<Geometry3D*>(names.find(name)); }
 
 private:
     template <class Kind, class Held = Geometry3D>
@@ -89,6 +91,7 @@ private:
     std::vector<StrongRef<Geometry3D>> geometries;
     /// Apart as well, since each point asks for the lines that end in it.
     std::vector<StrongRef<Line3D>> lineList;
+    NameIndex names;
 };
 
 // Work geometry, in its component's coordinates.

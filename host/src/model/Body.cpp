@@ -127,6 +127,7 @@ void Bodies::add(const StrongRef<Body>& body)
 {
     body->attachTo(*this);
     bodies.push_back(body);
+    names.add(*body);
     Scene::NodeChange(owner()->sceneNode()).addChild(body->sceneNode());
 }
 
@@ -135,6 +136,7 @@ void Bodies::erase(Body& body)
     const StrongRef keep(&body);
     body.markDeleted(true);
     std::erase(bodies, keep);
+    names.erase(body);
     Scene::NodeChange(owner()->sceneNode()).removeChild(body.sceneNode());
     tellComponent(owner(), body);
 }

@@ -41,10 +41,20 @@ std::vector<StrongRef<Geometry::Sketch>> Component::sketches() const
     return found;
 }
 
+Entity* Component::child(const std::wstring& name) const
+{
+    if (Entity* instance = childNames.find(name))
+        return instance;
+    if (Entity* body = bodyCollection->named(name))
+        return body;
+    return constructionNames.find(name);
+}
+
 void Component::add(const StrongRef<ComponentInstance>& instance)
 {
     instance->attachTo(*this);
     children.push_back(instance);
+    childNames.add(*instance);
     Scene::NodeChange(sceneNode()).addChild(instance->sceneNode());
 }
 
@@ -52,6 +62,7 @@ void Component::addConstruction(const StrongRef<Entity>& entity)
 {
     entity->attachTo(*constructionCollection);
     constructionEntities.push_back(entity);
+    constructionNames.add(*entity);
 }
 
 StrongRef<ComponentInstance> Component::makeRoot()

@@ -20,6 +20,25 @@ Entity::~Entity()
     noteValidityChange();
 }
 
+void NameIndex::erase(const Entity& entity)
+{
+    const auto entry = named.find(entity.name());
+    if (entry == named.end())
+        return;
+    std::erase(entry->second, &entity);
+    if (entry->second.empty())
+        named.erase(entry);
+}
+
+Entity* NameIndex::find(const std::wstring& name) const
+{
+    const auto entry = named.find(name);
+    if (entry == named.end())
+        return nullptr;
+    const auto alive = std::ranges::find_if(entry->second, &Entity::isAlive);
+    return alive == entry->second.end() ? nullptr : *alive;
+}
+
 bool Entity::isAlive() const
 {
     return !deleted && (!attached || (parent && parent->isAlive()));

@@ -48,34 +48,14 @@ std::wstring nameOf(const Body& body, const Element& element)
     return names.contains(element.numbered) ? names.at(element.numbered) : element.numbered;
 }
 
-} // namespace
-
-template <class Entities>
-bool PathResolver::pushNamed(ObjectPath& path, const Entities& entities, const std::wstring& name)
+bool pushFound(ObjectPath& path, Zs::Entity* found)
 {
-    Index& index = indexes[&entities];
-    Zs::Entity* found = nullptr;
-    if (!std::exchange(index.searched, true)) {
-        // One look is cheaper as a search than as an index.
-        const auto entity =
-            std::ranges::find_if(entities, [&](const auto& each) { return each->name() == name && each->isAlive(); });
-        found = entity == entities.end() ? nullptr : entity->get();
-    } else {
-        if (index.named.empty()) {
-            for (const auto& each : entities)
-                index.named[each->name()].push_back(each.get());
-        }
-        if (const auto named = index.named.find(name); named != index.named.end()) {
-            const auto alive = std::ranges::find_if(named->second, &Zs::Entity::isAlive);
-            found = alive == named->second.end() ? nullptr : *alive;
-        }
-    }
     if (found)
         path.push(found);
     return found;
 }
 
-bool PathResolver::descend(ObjectPath& path, const std::wstring& name)
+bool descend(ObjectPath& path, const std::wstring& name)
 {
     if (const auto* instance = query<Zs::Comp::ComponentInstance>(path.leaf()))
         path.push(instance->targetComponent());
@@ -85,12 +65,10 @@ bool PathResolver::descend(ObjectPath& path, const std::wstring& name)
             path.push(component->featRuleData());
             return true;
         }
-        return pushNamed(path, component->instances(), name) ||
-               pushNamed(path, component->bodies()->allBodies(), name) ||
-               pushNamed(path, component->construction(), name);
+        return pushFound(path, component->child(name));
     }
     if (const auto* sketch = query<Zs::Geometry::Sketch>(path.leaf()))
-        return pushNamed(path, sketch->contents(), name);
+        return pushFound(path, sketch->named(name));
     if (const auto* body = query<Body>(path.leaf()); body && path.leafClientType() == LeafClientType::None) {
         for (const Element& element : elements(*body)) {
             if (name == element.numbered || name == nameOf(*body, element)) {
@@ -102,16 +80,18 @@ bool PathResolver::descend(ObjectPath& path, const std::wstring& name)
     return false;
 }
 
+} // namespace
+
 ObjectPath resolvePath(const Za::QuorvinAssetAdapter& design, const std::wstring& text)
 {
-    return PathResolver(design)(text);
-}
-
-ObjectPath PathResolver::operator()(const std::wstring& text)
-{
     ObjectPath path = design.rootOccurrence().objectPath();
-    if (pushNamed(path, design.features, text))
+    // A design holds a few features, so a search finds one soon enough.
+    const auto feature = std::ranges::find_if(
+        design.features, [&](const auto& each) { return each->name() == text && each->isAlive(); });
+    if (feature != design.features.end()) {
+        path.push(feature->get());
         return path;
+    }
     path.pop();
     if (text == L"/")
         return path;

@@ -9,31 +9,9 @@
 /// also answers to its number: "Base/Body/Face2", "Edge7", "Vertex3". The root component is "/".
 namespace StandIn {
 
-/// Refuses a path that leads nowhere.
+/// Refuses a path that leads nowhere. Each step into a component or a sketch costs a hash look-up, however many
+/// members it has.
 Zs::ObjectPath resolvePath(const Za::QuorvinAssetAdapter& design, const std::wstring& text);
-
-/// Resolves many paths against a design that does not change meanwhile. A list of members that it looks into more than
-/// once it indexes by name, so that the paths of one line into a sketch of many points each cost a lookup, not a
-/// search.
-class PathResolver {
-public:
-    explicit PathResolver(const Za::QuorvinAssetAdapter& design) : design(design) {}
-    /// Refuses a path that leads nowhere.
-    Zs::ObjectPath operator()(const std::wstring& text);
-
-private:
-    struct Index {
-        bool searched = false;
-        std::unordered_map<std::wstring, std::vector<Zs::Entity*>> named;
-    };
-
-    template <class Entities>
-    bool pushNamed(Zs::ObjectPath& path, const Entities& entities, const std::wstring& name);
-    bool descend(Zs::ObjectPath& path, const std::wstring& name);
-
-    const Za::QuorvinAssetAdapter& design;
-    std::unordered_map<const void*, Index> indexes;
-};
 
 std::wstring pathName(const Zs::ObjectPath& path);
 /// Of its target; "(lost)" when that has gone.

@@ -4,6 +4,7 @@
 #include "geometry/Polyhedron.h"
 
 #include <Za/Design.h>
+#include <Zs/Strict.h>
 
 namespace Zs {
 

@@ -1,6 +1,7 @@
 #include <Zs/Selection.h>
 
 #include <Zs/Entity.h>
+#include <Zs/Strict.h>
 
 #include <array>
 
@@ -14,6 +15,18 @@ std::array<const void*, 2> keysOf(const Selection& selection)
     const auto* logical = dynamic_cast<const LogicalSelection*>(&selection);
     const void* leaf = logical ? logical->logicalPath().leaf() : nullptr;
     return {&selection, leaf ? leaf : &selection};
+}
+
+/// Where `held` stands in `kept`, looked for from both ends at once: as far as it is from the nearer end.
+std::size_t positionFromEitherEnd(SelectionsView kept, const Selection* held)
+{
+    for (std::size_t front = 0, back = kept.size(); front < back; ++front) {
+        if (kept[front].get() == held)
+            return front;
+        if (kept[--back].get() == held)
+            return back;
+    }
+    fail("a held selection is missing from its set's list");
 }
 
 } // namespace
@@ -65,6 +78,7 @@ bool SelectionSet::add(StrongRef<Selection> selection)
     if (!selection || contains(*selection))
         return false;
     list.push_back(selection);
+    ++added;
     groupCount += query<GroupSelection>(selection) ? 1 : 0;
     const auto [address, leaf] = keysOf(*selection);
     index.emplace(address, Filed{selection.get(), leaf});
@@ -81,14 +95,16 @@ bool SelectionSet::remove(const Selection& selection)
     if (!held)
         return false;
     const SelectionsView kept = selections();
-    const auto position =
-        std::size_t(std::ranges::find(kept, held, [](const auto& each) { return each.get(); }) - kept.begin());
+    const std::size_t position = positionFromEitherEnd(kept, held);
     const auto entry = list.begin() + std::ptrdiff_t(front + position);
     const StrongRef<Selection> removed = std::move(*entry);
-    if (position == 0)
+    // The shorter side closes the gap, so that taking out one near either end moves few of the rest.
+    if (position < kept.size() / 2) {
+        std::move_backward(list.begin() + std::ptrdiff_t(front), entry, entry + 1);
         ++front;
-    else
+    } else {
         list.erase(entry);
+    }
     // Once the removed ones are as many as those held, moving the held ones costs no more than their removals did.
     if (2 * front >= list.size()) {
         list.erase(list.begin(), list.begin() + std::ptrdiff_t(front));

@@ -32,6 +32,7 @@ void Sketch::add(const StrongRef<Geometry3D>& geometry)
 {
     geometry->attachTo(*this);
     geometries.push_back(geometry);
+    names.add(*geometry);
     if (auto* line = query<Line3D>(geometry))
         lineList.emplace_back(line);
 }

@@ -152,7 +152,7 @@ TEST_F(BadInput, EachBadLineFailsWithItsReasonAndChangesNothing)
         {manage + "Rules.Add POM \"thickness=2 deg\"", "\"2 deg\" is no value for thickness"},
         {manage + "Rules.Add POM \"thickness=1e400 mm\"", "is no value for thickness"},
         {manage + "Rules.Add POM colour=red", "a rule has no value named colour"},
-        {"Design.Reshape Clip/Body 0 0 0 1e308 1 1", "must be a number of at most a million"},
+        {"Design.Reshape Clip/Body 0 0 0 1e308 1 1", "must be a number of at most a million either way"},
         {"Design.Reshape Clip/Body 0 0 0 0 1 1", "must lie beyond"},
         {"Design.Open /", "/: cannot be read"},
         {"Design.Open examples/enclosure.json\0garbage"s, "the line holds a NUL character"},

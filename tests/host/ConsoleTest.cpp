@@ -69,7 +69,10 @@ TEST_F(Console, WhatNoUserCouldDoFailsItsLineAndEndsTheScript)
         {"View.Hover 0", "argument 1 must lie between 1 and"},
         // The add-in's own commands are held to their formats before they run.
         {"Commands.DesignAdviceLegendThreshold 1 2 3", "usage: Commands.DesignAdviceLegendThreshold NUMBER NUMBER\n"},
-        {"Commands.DesignAdviceLegendThreshold 1000001 0", "argument 1 must be a number of at most a million; usage"},
+        {"Commands.DesignAdviceLegendThreshold 1000001 0",
+         "argument 1 must be a number of at most a million either way"},
+        {"Commands.DesignAdviceLegendThreshold 0 -1000001",
+         "argument 2 must be a number of at most a million either way"},
         {"Commands.DesignAdviceSelectProblem 0 1.5", "\"1.5\" is not an integer; usage"},
         {"Commands.DesignAdviceSelectProblem 0 -1000001", "argument 2 must lie between -1000000 and 1000000"},
         {"Commands.DesignAdvice now", "usage: Commands.DesignAdvice\n"},

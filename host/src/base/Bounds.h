@@ -9,7 +9,7 @@ namespace StandIn {
 constexpr double largestNumber = 1e6;
 
 /// What a number beyond `largestNumber` is refused as not being.
-constexpr const char* boundedNumber = "a number of at most a million";
+constexpr const char* boundedNumber = "a number of at most a million either way";
 
 /// Within `largestNumber` either way; not NaN.
 inline bool withinBounds(double value)

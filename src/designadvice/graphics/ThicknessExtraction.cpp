@@ -41,26 +41,15 @@ void visitCells(const VoxelMesh& mesh, std::size_t begin, std::size_t end, const
     }
 }
 
-/// Draws `count` voxels in chunks of `chunkSize`, `chunksPerTask` at least to a thread, with the masks that `maskChunk`
-/// gives them, and gives each vertex its cell's thickness, `thicknessOf(voxel, cell)`. `fillChunkWith(addQuads)`
-/// answers the second pass's chunk (`fillWalkedVoxels`, `fillListedVoxels`).
-template <class MaskChunk, class FillChunkWith, class ThicknessOf>
-void extractThickness(const VoxelMesh& mesh, std::size_t count, std::size_t chunkSize, std::size_t chunksPerTask,
-                      const MaskChunk& maskChunk, const FillChunkWith& fillChunkWith, const ThicknessOf& thicknessOf,
-                      GfxData& data)
+/// Writes the quads of the voxel at `cell` from `firstQuad` on, each vertex with the cell's `thickness`.
+void addThicknessQuads(const VoxelGrid& grid, FaceMask mask, std::size_t firstQuad, MeshCoord cell, float thickness,
+                       GfxData& data)
 {
-    const VoxelGrid grid(mesh);
-    data.box = grid.box;
-    const auto addQuads = [&](std::size_t voxel, FaceMask mask, std::size_t firstQuad, MeshCoord cell) {
-        const float thickness = thicknessOf(voxel, cell);
-        addVoxelFaceQuads(grid, mask, firstQuad, cell, data);
-        // A quad at a time, of a constant length, so that each is one vector store.
-        float* value = data.values.data() + cornersPerQuad * firstQuad;
-        for (int quad = 0; quad < voxelFaceCounts[std::size_t(mask)]; ++quad, value += cornersPerQuad)
-            std::fill_n(value, cornersPerQuad, thickness);
-    };
-    extractVoxelQuads(count, chunkSize, chunksPerTask, VertexValues::Thickness, maskChunk, fillChunkWith(addQuads),
-                      data);
+    addVoxelFaceQuads(grid, mask, firstQuad, cell, data);
+    // A quad at a time, of a constant length, so that each is one vector store.
+    float* value = data.values.data() + cornersPerQuad * firstQuad;
+    for (int quad = 0; quad < voxelFaceCounts[std::size_t(mask)]; ++quad, value += cornersPerQuad)
+        std::fill_n(value, cornersPerQuad, thickness);
 }
 
 /// In the order of their indices.
@@ -312,18 +301,43 @@ private:
 
 void extractSurfaceGfxData(const VoxelMesh& mesh, GfxData& data)
 {
-    // The grid's cells are the voxels, in the order of their indices.
-    const auto wholeGrid = [&](std::size_t begin, std::size_t end, const auto& visit) {
-        visitCells(mesh, begin, end, visit);
-    };
+    // A cell's mask is found again in the second pass rather than kept from the first: a list of every cell's would
+    // cost more to write and read back than the grid's kinds cost to read twice. Each chunk's quads follow each other
+    // from the chunk's first, so no cell needs an offset of its own either.
+    const VoxelGrid grid(mesh);
+    data.box = grid.box;
+    data.masks.resizeForOverwrite(0);
+    data.quadOffsets.resizeForOverwrite(0);
     const auto isFilled = [&mesh](std::uint32_t index) { return isSolidVoxel(mesh, index); };
-    const auto maskOf = [isFilled, grid = GridSteps(mesh)](std::size_t index, MeshCoord cell) {
-        return maskInSet(grid, cell, std::uint32_t(index), isFilled);
+    const auto maskOf = [isFilled, steps = GridSteps(mesh)](std::size_t index, MeshCoord cell) {
+        return maskInSet(steps, cell, std::uint32_t(index), isFilled);
     };
-    extractThickness(
-        mesh, mesh.cellCount(), gridCellsPerChunk, 1, maskEachVoxel(wholeGrid, maskOf, data),
-        [&](const auto& addQuads) { return fillWalkedVoxels(wholeGrid, addQuads, data); },
-        [&](std::size_t index, MeshCoord) { return mesh.value(std::uint32_t(index)); }, data);
+    const auto quadsIn = [&](std::size_t begin, std::size_t end) {
+        const auto chunkMaskOf = maskOf; // whose captures stay in registers
+        std::size_t quads = 0;
+        visitCells(mesh, begin, end, [&](std::size_t index, MeshCoord cell) {
+            quads += voxelFaceCounts[std::size_t(chunkMaskOf(index, cell))];
+        });
+        return quads;
+    };
+    const auto fill = [&](std::size_t begin, std::size_t end, std::size_t firstQuad, std::size_t lastQuad) {
+        if (firstQuad == lastQuad)
+            return;
+        const auto chunkMaskOf = maskOf;
+        std::size_t quad = firstQuad;
+        visitCells(mesh, begin, end, [&](std::size_t index, MeshCoord cell) {
+            const FaceMask mask = chunkMaskOf(index, cell);
+            if (mask == FaceMask::AllCovered)
+                return;
+            addThicknessQuads(grid, mask, quad, cell, mesh.value(std::uint32_t(index)), data);
+            quad += voxelFaceCounts[std::size_t(mask)];
+        });
+        writeQuadIndices(std::max(firstQuad, data.indexedQuads), lastQuad, data.indices.data());
+    };
+    const std::size_t quads = fillInSlices(
+        mesh.cellCount(), gridCellsPerChunk, 1, quadsIn,
+        [&](std::size_t total) { resizeQuadBuffers(total, VertexValues::Thickness, data); }, fill);
+    data.indexedQuads = std::max(data.indexedQuads, quads);
 }
 
 void extractCappingSurfaceGfxData(const VoxelMesh& mesh, Band band, FilledCells& filled, GfxData& data)
@@ -382,14 +396,13 @@ void extractCappingSurfaceGfxData(const VoxelMesh& mesh, Band band, FilledCells&
             }
             return quads;
         };
-        const auto keptThickness = [&](std::size_t voxel, MeshCoord) {
-            return std::bit_cast<float>(data.quadOffsets[voxel]);
+        const VoxelGrid grid(mesh);
+        data.box = grid.box;
+        const auto addQuads = [&](std::size_t voxel, FaceMask mask, std::size_t firstQuad, MeshCoord cell) {
+            addThicknessQuads(grid, mask, firstQuad, cell, std::bit_cast<float>(data.quadOffsets[voxel]), data);
         };
-        const auto listedCells = [&](const auto& addQuads) {
-            return fillListedVoxels(ChunkCells(filled), addQuads, data);
-        };
-        extractThickness(mesh, filled.cells.size(), listedCellsPerChunk, listedChunksPerTask, maskChunk, listedCells,
-                         keptThickness, data);
+        extractVoxelQuads(filled.cells.size(), listedCellsPerChunk, listedChunksPerTask, VertexValues::Thickness,
+                          maskChunk, fillListedVoxels(ChunkCells(filled), addQuads, data), data);
     });
 }
 

@@ -305,7 +305,7 @@ auto maskEachVoxel(const Walk& forEachVoxel, const MaskOf& maskOf, GfxData& data
 /// Draws `count` voxels in two parallel passes over chunks of `chunkSize` voxels, a thread taking at least
 /// `chunksPerTask` of them. `maskChunk(begin, end)` gives the voxels from `begin` to `end` their masks in the first
 /// pass, and answers their quads (`maskEachVoxel`). In the second, `fillChunk(begin, end, firstQuad)` gives those
-/// voxels their offsets from `firstQuad` on and writes their quads (`fillWalkedVoxels`, `fillListedVoxels`). Since the
+/// voxels their offsets from `firstQuad` on and writes their quads (`fillListedVoxels`). Since the
 /// first pass counts each chunk's quads, the second can give each voxel its offset as it goes. Until then a voxel's
 /// offset is free: the first pass may keep a number there for the second.
 template <class MaskChunk, class FillChunk>
@@ -328,25 +328,6 @@ void extractVoxelQuads(std::size_t count, std::size_t chunkSize, std::size_t chu
         fillOrSkipChunk);
     data.quadOffsets[count] = std::uint32_t(quads);
     data.indexedQuads = std::max(data.indexedQuads, quads);
-}
-
-/// The second pass of `extractVoxelQuads` over the voxels that `forEachVoxel(begin, end, visit)` walks in order,
-/// calling `visit(voxel, cell)`. `addQuads(voxel, mask, firstQuad, cell)` writes the quads of a voxel with an exposed
-/// face.
-template <class Walk, class AddQuads>
-auto fillWalkedVoxels(const Walk& forEachVoxel, const AddQuads& addQuads, GfxData& data)
-{
-    return [forEachVoxel, addQuads, &data](std::size_t begin, std::size_t end, std::uint32_t quad) {
-        // The cell is taken by reference, to be read only for a voxel with quads. Its offset is stored last, since that
-        // store might alias a list of cells and would have every voxel's cell loaded before it.
-        forEachVoxel(begin, end, [&](std::size_t voxel, const Trelium::MeshCoord& cell) {
-            const FaceMask mask = data.masks[voxel];
-            if (mask != FaceMask::AllCovered)
-                addQuads(voxel, mask, quad, cell);
-            data.quadOffsets[voxel] = quad;
-            quad += voxelFaceCounts[std::size_t(mask)];
-        });
-    };
 }
 
 /// The masks of eight consecutive voxels, a byte each, the first in the lowest.
@@ -377,9 +358,9 @@ constexpr EightMasks drawnOfEight(EightMasks masks)
 }
 
 /// The second pass of `extractVoxelQuads` over voxels whose cells `cellOf(voxel)` gives in any order, as in a list.
-/// Each chunk asks a copy of its own, for ascending voxels, so that it may keep where it is. `addQuads` is as for
-/// `fillWalkedVoxels`. Eight masks are read at once and only the voxels with quads are visited, so that whether a
-/// voxel has quads, which is hard to predict, costs no branch.
+/// Each chunk asks a copy of its own, for ascending voxels, so that it may keep where it is. `addQuads(voxel, mask,
+/// firstQuad, cell)` writes the quads of a voxel with an exposed face. Eight masks are read at once and only the voxels
+/// with quads are visited, so that whether a voxel has quads, which is hard to predict, costs no branch.
 template <class CellOf, class AddQuads>
 auto fillListedVoxels(const CellOf& cellOf, const AddQuads& addQuads, GfxData& data)
 {

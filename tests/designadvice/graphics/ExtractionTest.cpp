@@ -72,6 +72,10 @@ void expectSurfaceOf(const Cells& cells, const VoxelMesh& mesh, const GfxData& d
     ASSERT_EQ(data.indices.size(), 6 * exposedFaces(cells));
     ASSERT_EQ(data.positions.size(), 2 * data.indices.size());
     ASSERT_EQ(data.normals.size(), data.positions.size());
+    const std::size_t vertices = data.positions.size() / 3;
+    const auto pastTheVertices = std::ranges::find_if(data.indices, [&](std::uint32_t v) { return v >= vertices; });
+    ASSERT_EQ(pastTheVertices, data.indices.end()) << "index " << pastTheVertices - data.indices.begin()
+                                                   << " names vertex " << *pastTheVertices << " of " << vertices;
 
     const auto triple = [](const auto& list, std::size_t vertex) {
         return WbGeVector3d{list[3 * vertex], list[3 * vertex + 1], list[3 * vertex + 2]};

@@ -192,7 +192,7 @@ void measureExtractionRound(int round, ExtractionStage& stage, Figures& figures)
     const Za::FilledCells& cells = stage.filledCells;
     figures.filledCells = cells.cells.size();
     figures.keptBytes = figures.surfaceMeshBytes + bytesOf(data.masks, data.quadOffsets) +
-                        bytesOf(cells.cells, cells.values, cells.runs, cells.sides, cells.blockRanges, cells.blockRuns);
+                        bytesOf(cells.cells, cells.values, cells.runs, cells.sides, cells.chunkRanges, cells.chunkRuns);
 }
 
 /// The grids take turns, round by round, so that their times compare as the ratios within a grid do.

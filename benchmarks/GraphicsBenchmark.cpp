@@ -350,6 +350,9 @@ void print(const std::vector<Figures>& grids)
     row("capping rebuild with every cell in the band, ms", 1, [](auto& f) { return f.widestCapping.median(); });
     row("showing the plot, with the host's copies, ms", 1, [](auto& f) { return f.showPlot.median(); });
     row("a drag step on the plot, with the host's copy, ms", 1, [](auto& f) { return f.dragPlot.median(); });
+    row("kept by the plot and the host, MB", 1, [](auto& f) { return f.keptBytes / megabyte; });
+    row("peak rise of memory while the plot is shown and dragged, MB", 1,
+        [](auto& f) { return f.peakBytes / megabyte; });
     row("problem voxels", 0, [](auto& f) { return f.problemVoxels; });
     row("showing them as one region, ms", 1, [](auto& f) { return f.oneRegion.show.median(); });
     row("showing them as 1,000 regions, ms", 1, [](auto& f) { return f.manyRegions.show.median(); });

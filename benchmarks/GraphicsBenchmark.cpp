@@ -146,7 +146,7 @@ struct Figures {
                 cappingWrittenBytes = 0, keptBytes = 0, problemVoxels = 0;
     double peakBytes = 0;
     Timings meshFill, fill, oneThreadFill, surface, capping, cappingFill, cappingWrittenFill, widestCapping,
-        widestCappingWrittenFill, showPlot, dragPlot;
+        widestCappingWrittenFill, showPlot, dragPlot, cappingBesideDrag;
     ProblemFigures oneRegion, manyRegions;
 };
 
@@ -209,10 +209,20 @@ void measurePlot(const std::shared_ptr<const VoxelMesh>& mesh, Figures& figures)
     Stage stage;
     Zs::StrongRef<Za::DAThicknessPlot> plot;
     const auto show = [&] { plot = Za::DAThicknessPlot::make(mesh, 0.001, 0.003, {}, stage.type, {}); };
-    for (int round = 0; round < rounds; ++round) {
-        figures.showPlot.measure(show);
-        figures.dragPlot.measure([&] { stage.setThresholds(dragStep(round)); });
-        plot.reset();
+    {
+        // The capping rebuild alone takes turns with the drag step, in lists that were first the surface's, as the
+        // plot's own are.
+        Za::FilledCells filledCells;
+        Za::GfxData data;
+        Za::extractSurfaceGfxData(*mesh, data);
+        Za::extractCappingSurfaceGfxData(*mesh, {0.001F, 0.003F}, filledCells, data);
+        for (int round = 0; round < rounds; ++round) {
+            figures.showPlot.measure(show);
+            figures.dragPlot.measure([&] { stage.setThresholds(dragStep(round)); });
+            figures.cappingBesideDrag.measure(
+                [&] { Za::extractCappingSurfaceGfxData(*mesh, dragStep(round), filledCells, data); });
+            plot.reset();
+        }
     }
 
     figures.peakBytes = peakBytesOf([&] {
@@ -311,6 +321,8 @@ void print(const std::vector<Figures>& grids)
              [](auto& f) { return f.capping.median() / f.cappingWrittenFill.median(); });
     ratioRow("the same with every cell in the band", 2.0,
              [](auto& f) { return f.widestCapping.median() / f.widestCappingWrittenFill.median(); });
+    ratioRow("a drag step on the plot, with the host's copy, to the capping rebuild alone", 2.0,
+             [](auto& f) { return f.dragPlot.median() / f.cappingBesideDrag.median(); });
     ratioRow("peak memory to the lists that the plot and the host keep", 1.2,
              [](auto& f) { return f.peakBytes / double(f.keptBytes); });
     constexpr double growthTarget = 8.5;

@@ -3,11 +3,12 @@
 #include <WbGe/Geometry.h>
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
 /// Triangles for a geometry node. The creators only point at the caller's data; `NodeChange::geometry` copies it into
-/// the storage that the node already has.
+/// the storage that the node already has, over all threads.
 namespace Zs::Scene {
 
 enum class PrimitiveType { TriangleList = 4 };
@@ -56,14 +57,33 @@ struct ISimpleMesh {
 
 } // namespace Devices
 
+/// Leaves the entries that a vector grows by unset, where the standard allocator would zero them. A node's copy is
+/// overwritten whole, so its new pages are first touched by the threads that copy into them.
+template <class T>
+struct UnsetEntries : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = UnsetEntries<U>;
+    };
+
+    template <class U>
+    void construct(U* entry) noexcept
+    {
+        ::new (static_cast<void*>(entry)) U;
+    }
+};
+
+template <class T>
+using StoredList = std::vector<T, UnsetEntries<T>>;
+
 /// A geometry node's copy of its mesh.
 struct StoredMesh {
     std::size_t triangleCount() const { return indices.size() / 3; }
 
-    std::vector<float> positions;
-    std::vector<float> normals;
-    std::vector<float> texCoords;
-    std::vector<std::uint32_t> indices;
+    StoredList<float> positions;
+    StoredList<float> normals;
+    StoredList<float> texCoords;
+    StoredList<std::uint32_t> indices;
     BBox box;
     LevelOfDetail levelOfDetail = LevelOfDetail::All;
     /// How many times the node has been given a mesh.

@@ -63,9 +63,10 @@ struct FilledCells {
 
 /// The triangles of one surface, in centimetres, and the working lists that they are made with.
 struct GfxData {
-    /// For each voxel.
+    /// For each voxel of a list, a capping's filled cells or a region's voxels; the surface of the whole grid keeps
+    /// none.
     ScratchList<FaceMask> masks;
-    /// For each voxel the number of its first quad, then the number of quads.
+    /// For each voxel of the list the number of its first quad, then the number of quads.
     ScratchList<std::uint32_t> quadOffsets;
 
     /// Three for each vertex.

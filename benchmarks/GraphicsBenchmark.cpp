@@ -283,7 +283,7 @@ std::vector<Figures> measure(const std::vector<std::uint32_t>& sides)
     return grids;
 }
 
-/// A column for each grid. The targets hold for the larger grids, where the cost of memory outweighs the rest.
+/// A column for each grid. The targets are set for the larger grids, where the cost of memory outweighs the rest.
 void print(const std::vector<Figures>& grids)
 {
     using Figure = std::function<double(const Figures&)>;

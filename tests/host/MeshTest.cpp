@@ -38,7 +38,7 @@ struct SourceMesh {
 
 TEST(Mesh, ANodeCopiesEachMeshWholeAndKeepsTheStorageThatFitsIt)
 {
-    // Lists of many slices and a remainder, of fewer, of less than one, and larger than any before.
+    // Lists copied in slices with a remainder, then on one thread, then tiny, then larger than any before.
     const auto node = NodeChange().createGeometryNode(nullptr);
     for (const std::size_t vertices : {300'001, 70'000, 5, 1'000'003}) {
         SCOPED_TRACE(vertices);

@@ -8,7 +8,7 @@
 #include <vector>
 
 /// Triangles for a geometry node. The creators only point at the caller's data; `NodeChange::geometry` copies it into
-/// the storage that the node already has, over all threads.
+/// the storage that the node already has, a large list over all threads.
 namespace Zs::Scene {
 
 enum class PrimitiveType { TriangleList = 4 };

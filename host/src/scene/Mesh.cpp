@@ -30,20 +30,21 @@ void copyPastTheCaches(std::span<const std::byte> from, std::byte* to)
     std::memcpy(to + done, from.data() + done, from.size() - done);
 }
 
-/// Copies a slice on each thread, so that the mesh of a large grid is copied at the speed of memory. A list of one
-/// slice or less is copied on the calling thread alone, which spares a small mesh the loop's overhead.
+/// Copies a large list a slice on each thread, so that the mesh of a large grid is copied at the speed of memory. A
+/// list of less than 1 MiB is copied on the calling thread with ordinary stores: it may well stay in the caches, and
+/// meshes are often given from several threads at once.
 template <class T>
 void copyInto(std::span<const T> from, StoredList<T>& to)
 {
     if (from.size() > to.capacity())
         to = StoredList<T>(); // none of it could be kept: give it back before the new storage is taken
     to.resize(from.size());
-    // 64 KiB, so each slice of the storage starts on a 16-byte boundary
-    constexpr std::size_t slice = (64 << 10) / sizeof(T);
-    if (from.size() <= slice) {
+    if (from.size_bytes() < (1 << 20)) {
         std::ranges::copy(from, to.begin());
         return;
     }
+    // 64 KiB, so each slice of the storage starts on a 16-byte boundary
+    constexpr std::size_t slice = (64 << 10) / sizeof(T);
     const std::size_t slices = (from.size() + slice - 1) / slice;
     tbb::parallel_for(tbb::blocked_range<std::size_t>(0, slices), [&](const auto& range) {
         const std::size_t begin = range.begin() * slice, end = std::min(from.size(), range.end() * slice);

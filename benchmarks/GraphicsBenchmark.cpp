@@ -71,9 +71,16 @@ std::size_t bytesOf(const Lists&... lists)
     return (std::span(lists).size_bytes() + ...);
 }
 
+/// What a surface hands to the scene.
+std::size_t meshBytesIn(const Za::GfxData& data)
+{
+    return bytesOf(data.positions, data.normals, data.values, data.indices);
+}
+
+/// Those and the extraction's own scratch.
 std::size_t bytesIn(const Za::GfxData& data)
 {
-    return bytesOf(data.masks, data.quadOffsets, data.positions, data.normals, data.values, data.indices);
+    return meshBytesIn(data) + bytesOf(data.masks, data.quadOffsets);
 }
 
 /// The bytes that an extraction into `data` wrote: those of its lists, less the indices that it kept of the
@@ -135,47 +142,66 @@ struct ProblemFigures {
 
 struct Figures {
     std::uint32_t cellsPerSide = 0;
-    std::size_t filledCells = 0, quads = 0, surfaceBytes = 0, cappingBytes = 0, cappingWrittenBytes = 0, listBytes = 0,
-                problemVoxels = 0;
+    std::size_t filledCells = 0, quads = 0, surfaceBytes = 0, surfaceMeshBytes = 0, cappingBytes = 0,
+                cappingWrittenBytes = 0, keptBytes = 0, problemVoxels = 0;
     double peakBytes = 0;
-    Timings fill, oneThreadFill, surface, capping, cappingFill, cappingWrittenFill, widestCapping,
+    Timings meshFill, fill, oneThreadFill, surface, capping, cappingFill, cappingWrittenFill, widestCapping,
         widestCappingWrittenFill, showPlot, dragPlot, cappingBesideDrag;
     ProblemFigures oneRegion, manyRegions;
 };
 
-void measureExtraction(const VoxelMesh& mesh, Figures& figures)
-{
+/// What one grid's extractions keep from one round to the next.
+struct ExtractionStage {
+    std::shared_ptr<const VoxelMesh> mesh;
     Za::FilledCells filledCells;
     std::vector<char> touched; // as the lists of a capping rebuild, which a drag step reuses
-    for (int round = 0; round < rounds; ++round) {
-        Za::GfxData data;
-        figures.surface.measure([&] { Za::extractSurfaceGfxData(mesh, data); });
-        figures.quads = data.indices.size() / 6;
-        figures.surfaceBytes = bytesIn(data);
-        std::unique_ptr<char[]> filled;
-        figures.fill.measure([&] { filled = allocateAndFill(figures.surfaceBytes, /*onAllThreads=*/true); });
-        filled.reset();
-        figures.oneThreadFill.measure([&] { filled = allocateAndFill(figures.surfaceBytes, /*onAllThreads=*/false); });
-        filled.reset();
+};
 
-        constexpr Za::Band everything{0, 1};
-        Za::extractCappingSurfaceGfxData(mesh, everything, filledCells, data); // as when the plot is first shown
-        touched.resize(std::max(touched.size(), bytesIn(data)));
-        // No capping here has more quads than the surface, which sized the lists and left their indices.
-        const std::size_t indexedQuads = data.indexedQuads;
-        figures.capping.measure([&] { Za::extractCappingSurfaceGfxData(mesh, dragStep(round), filledCells, data); });
-        figures.cappingBytes = bytesIn(data);
-        figures.cappingWrittenBytes = bytesWritten(data, indexedQuads);
-        figures.cappingFill.measure([&] { fillOnAllThreads(touched.data(), figures.cappingBytes); });
-        figures.cappingWrittenFill.measure([&] { fillOnAllThreads(touched.data(), figures.cappingWrittenBytes); });
-        figures.widestCapping.measure([&] { Za::extractCappingSurfaceGfxData(mesh, everything, filledCells, data); });
-        const std::size_t widestWrittenBytes = bytesWritten(data, indexedQuads);
-        figures.widestCappingWrittenFill.measure([&] { fillOnAllThreads(touched.data(), widestWrittenBytes); });
+void measureExtractionRound(int round, ExtractionStage& stage, Figures& figures)
+{
+    const VoxelMesh& mesh = *stage.mesh;
+    Za::GfxData data;
+    figures.surface.measure([&] { Za::extractSurfaceGfxData(mesh, data); });
+    figures.quads = data.indices.size() / 6;
+    figures.surfaceMeshBytes = meshBytesIn(data);
+    figures.surfaceBytes = bytesIn(data);
+    std::unique_ptr<char[]> filled;
+    figures.meshFill.measure([&] { filled = allocateAndFill(figures.surfaceMeshBytes, /*onAllThreads=*/true); });
+    filled.reset();
+    figures.fill.measure([&] { filled = allocateAndFill(figures.surfaceBytes, /*onAllThreads=*/true); });
+    filled.reset();
+    figures.oneThreadFill.measure([&] { filled = allocateAndFill(figures.surfaceBytes, /*onAllThreads=*/false); });
+    filled.reset();
+
+    constexpr Za::Band everything{0, 1};
+    Za::extractCappingSurfaceGfxData(mesh, everything, stage.filledCells, data); // as when the plot is first shown
+    stage.touched.resize(std::max(stage.touched.size(), bytesIn(data)));
+    // No capping here has more quads than the surface, which sized the lists and left their indices.
+    const std::size_t indexedQuads = data.indexedQuads;
+    figures.capping.measure([&] { Za::extractCappingSurfaceGfxData(mesh, dragStep(round), stage.filledCells, data); });
+    figures.cappingBytes = bytesIn(data);
+    figures.cappingWrittenBytes = bytesWritten(data, indexedQuads);
+    figures.cappingFill.measure([&] { fillOnAllThreads(stage.touched.data(), figures.cappingBytes); });
+    figures.cappingWrittenFill.measure([&] { fillOnAllThreads(stage.touched.data(), figures.cappingWrittenBytes); });
+    figures.widestCapping.measure([&] { Za::extractCappingSurfaceGfxData(mesh, everything, stage.filledCells, data); });
+    const std::size_t widestWrittenBytes = bytesWritten(data, indexedQuads);
+    figures.widestCappingWrittenFill.measure([&] { fillOnAllThreads(stage.touched.data(), widestWrittenBytes); });
+
+    // What the plot keeps: the surface's lists, which its cappings reuse, the capping's masks and offsets, and the
+    // listed cells.
+    const Za::FilledCells& cells = stage.filledCells;
+    figures.filledCells = cells.cells.size();
+    figures.keptBytes = figures.surfaceMeshBytes + bytesOf(data.masks, data.quadOffsets) +
+                        bytesOf(cells.cells, cells.values, cells.runs, cells.sides, cells.chunkRanges, cells.chunkRuns);
+}
+
+/// The grids take turns, round by round, so that their times compare as the ratios within a grid do.
+void measureExtraction(std::vector<ExtractionStage>& stages, std::vector<Figures>& grids)
+{
+    for (int round = 0; round < rounds; ++round) {
+        for (std::size_t grid = 0; grid < grids.size(); ++grid)
+            measureExtractionRound(round, stages[grid], grids[grid]);
     }
-    figures.filledCells = filledCells.cells.size();
-    figures.listBytes =
-        figures.surfaceBytes + bytesOf(filledCells.cells, filledCells.values, filledCells.runs, filledCells.sides,
-                                       filledCells.blockRanges, filledCells.blockRuns);
 }
 
 void measurePlot(const std::shared_ptr<const VoxelMesh>& mesh, Figures& figures)
@@ -208,7 +234,7 @@ void measurePlot(const std::shared_ptr<const VoxelMesh>& mesh, Figures& figures)
         const Zs::Scene::StoredMesh& copy = *Zs::query<Zs::Scene::GeometryNode>(child)->mesh;
         const std::size_t numbers =
             copy.positions.capacity() + copy.normals.capacity() + copy.texCoords.capacity() + copy.indices.capacity();
-        figures.peakBytes -= double(numbers * sizeof(float));
+        figures.keptBytes += numbers * sizeof(float);
     }
 }
 
@@ -238,19 +264,26 @@ ProblemFigures measureProblems(const std::shared_ptr<const VoxelMesh>& mesh, std
     return measured;
 }
 
-Figures measure(std::uint32_t cellsPerSide)
+std::vector<Figures> measure(const std::vector<std::uint32_t>& sides)
 {
-    const auto mesh = ribbedHousing(cellsPerSide);
-    Figures figures;
-    figures.cellsPerSide = cellsPerSide;
-    measureExtraction(*mesh, figures);
-    measurePlot(mesh, figures);
-    figures.oneRegion = measureProblems(mesh, 1, figures);
-    figures.manyRegions = measureProblems(mesh, 1000, figures);
-    return figures;
+    std::vector<ExtractionStage> stages;
+    std::vector<Figures> grids;
+    for (const std::uint32_t cellsPerSide : sides) {
+        stages.emplace_back().mesh = ribbedHousing(cellsPerSide);
+        grids.emplace_back().cellsPerSide = cellsPerSide;
+    }
+    measureExtraction(stages, grids);
+    for (std::size_t grid = 0; grid < grids.size(); ++grid) {
+        const auto mesh = stages[grid].mesh;
+        stages[grid] = {};
+        measurePlot(mesh, grids[grid]);
+        grids[grid].oneRegion = measureProblems(mesh, 1, grids[grid]);
+        grids[grid].manyRegions = measureProblems(mesh, 1000, grids[grid]);
+    }
+    return grids;
 }
 
-/// A column for each grid. The targets hold for the larger grids, where the cost of memory outweighs the rest.
+/// A column for each grid. The targets are set for the larger grids, where the cost of memory outweighs the rest.
 void print(const std::vector<Figures>& grids)
 {
     using Figure = std::function<double(const Figures&)>;
@@ -282,15 +315,16 @@ void print(const std::vector<Figures>& grids)
     };
 
     heading("ratio", " at most |");
-    ratioRow("surface extraction to all threads' allocating and filling", 2.0,
-             [](auto& f) { return f.surface.median() / f.fill.median(); });
+    ratioRow("surface extraction to all threads' allocating and filling its mesh lists", 2.0,
+             [](auto& f) { return f.surface.median() / f.meshFill.median(); });
     ratioRow("capping rebuild to all threads' filling as much as it wrote", 2.0,
              [](auto& f) { return f.capping.median() / f.cappingWrittenFill.median(); });
     ratioRow("the same with every cell in the band", 2.0,
              [](auto& f) { return f.widestCapping.median() / f.widestCappingWrittenFill.median(); });
     ratioRow("a drag step on the plot, with the host's copy, to the capping rebuild alone", 2.0,
              [](auto& f) { return f.dragPlot.median() / f.cappingBesideDrag.median(); });
-    ratioRow("peak memory to the lists", 1.2, [](auto& f) { return f.peakBytes / double(f.listBytes); });
+    ratioRow("peak memory to the lists that the plot and the host keep", 1.2,
+             [](auto& f) { return f.peakBytes / double(f.keptBytes); });
     constexpr double growthTarget = 8.5;
     for (std::size_t larger = 1; larger < grids.size(); ++larger) {
         const Figures &from = grids[larger - 1], &to = grids[larger];
@@ -306,10 +340,15 @@ void print(const std::vector<Figures>& grids)
     heading("on " + std::to_string(tbb::info::default_concurrency()) + " threads", "");
     row("filled cells", 0, [](auto& f) { return f.filledCells; });
     row("quads of the surface", 0, [](auto& f) { return f.quads; });
-    row("written by the surface extraction, MB", 1, [](auto& f) { return f.surfaceBytes / megabyte; });
+    row("the surface's mesh lists, MB", 1, [](auto& f) { return f.surfaceMeshBytes / megabyte; });
+    row("all threads allocating and filling as much, ms", 1, [](auto& f) { return f.meshFill.median(); });
+    row("written by the surface extraction, its scratch included, MB", 1,
+        [](auto& f) { return f.surfaceBytes / megabyte; });
     row("all threads allocating and filling as much, ms", 1, [](auto& f) { return f.fill.median(); });
     row("one thread allocating and filling as much, ms", 1, [](auto& f) { return f.oneThreadFill.median(); });
     row("surface extraction, ms", 1, [](auto& f) { return f.surface.median(); });
+    row("surface extraction to all threads' allocating and filling as much as it wrote", 2,
+        [](auto& f) { return f.surface.median() / f.fill.median(); });
     row("surface extraction to one thread's allocating and filling", 2,
         [](auto& f) { return f.surface.median() / f.oneThreadFill.median(); });
     row("written by the last capping rebuild, without the indices that it kept, MB", 1,
@@ -323,6 +362,9 @@ void print(const std::vector<Figures>& grids)
     row("capping rebuild with every cell in the band, ms", 1, [](auto& f) { return f.widestCapping.median(); });
     row("showing the plot, with the host's copies, ms", 1, [](auto& f) { return f.showPlot.median(); });
     row("a drag step on the plot, with the host's copy, ms", 1, [](auto& f) { return f.dragPlot.median(); });
+    row("kept by the plot and the host, MB", 1, [](auto& f) { return f.keptBytes / megabyte; });
+    row("peak rise of memory while the plot is shown and dragged, MB", 1,
+        [](auto& f) { return f.peakBytes / megabyte; });
     row("problem voxels", 0, [](auto& f) { return f.problemVoxels; });
     row("showing them as one region, ms", 1, [](auto& f) { return f.oneRegion.show.median(); });
     row("showing them as 1,000 regions, ms", 1, [](auto& f) { return f.manyRegions.show.median(); });
@@ -346,8 +388,5 @@ int main(int argc, char** argv)
         sides.clear();
     for (int arg = 1; arg < argc; ++arg)
         sides.push_back(std::uint32_t(std::stoul(argv[arg])));
-    std::vector<Figures> grids;
-    for (const std::uint32_t cellsPerSide : sides)
-        grids.push_back(measure(cellsPerSide));
-    print(grids);
+    print(measure(sides));
 }

@@ -61,3 +61,15 @@ void changeBoss(benchmark::State& state)
 
 BENCHMARK(openBossDialog)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(changeBoss)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    // The library warns that it "was built as DEBUG" when its own package was built so, as Debian's is. The line
+    // printed above that warning says how the code that it measures was built.
+    benchmark::AddCustomContext("Brevanta built as", BREVANTA_BUILD);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}

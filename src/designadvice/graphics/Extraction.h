@@ -11,7 +11,8 @@
 /// function replaces what `data` held, and reuses its storage.
 namespace Za {
 
-/// Thicknesses in metres, as `isValueInBand` reads them.
+/// Thicknesses in metres, from `lower` to `upper`, both included; or, where `upper` is not the greater, all outside
+/// what lies between them.
 struct Band {
     /// No value compares with these limits.
     static constexpr Band nothing() { return {Trelium::VoxelMesh::emptyValue, Trelium::VoxelMesh::emptyValue}; }

@@ -54,18 +54,19 @@ struct FilledCells {
     ScratchList<CellRun> runs;
     /// For each run, the runs beside it, where a capping finds the values of its cells' neighbours across x and y.
     ScratchList<RunSides> sides;
-    /// For each block of consecutive cells, the range of their values, so that a capping can pass over a block that
-    /// lies wholly outside its band without reading it.
-    ScratchList<ValueRange> blockRanges;
-    /// For each block, the run of its first cell, where a capping's chunk starts its walk.
-    ScratchList<std::uint32_t> blockRuns;
+    /// For each chunk of consecutive cells that a capping hands to a thread, the range of their values, so that a
+    /// capping can pass over a chunk that lies wholly outside its band without reading it.
+    ScratchList<ValueRange> chunkRanges;
+    /// For each chunk, the run of its first cell, where the chunk starts its walk.
+    ScratchList<std::uint32_t> chunkRuns;
 };
 
 /// The triangles of one surface, in centimetres, and the working lists that they are made with.
 struct GfxData {
-    /// For each voxel.
+    /// For each voxel of a list, a capping's filled cells or a region's voxels; the surface of the whole grid keeps
+    /// none.
     ScratchList<FaceMask> masks;
-    /// For each voxel the number of its first quad, then the number of quads.
+    /// For each voxel of the list the number of its first quad, then the number of quads.
     ScratchList<std::uint32_t> quadOffsets;
 
     /// Three for each vertex.

@@ -49,18 +49,17 @@ template <class Visit>
 }
 
 /// Lets each chunk of `chunkSize` of `count` indices write a slice of a list, with a slice's length known only once the
-/// chunk has been worked through. A thread takes at least `chunksPerTask` consecutive chunks at a time. `measure(begin,
-/// end)` answers a chunk's length, `allocate(total)` sizes the list, and `fill(begin, end, first, last)` writes a
-/// chunk's slice from `first`, the sum of the lengths of the chunks before it, to `last`. The chunks are measured in
-/// one parallel pass and filled in a second, so that each slice is first touched by the thread that fills it, and the
-/// slices are the same on any number of threads. Answers the total.
+/// chunk has been worked through. `measure(begin, end)` answers a chunk's length, `allocate(total)` sizes the list, and
+/// `fill(begin, end, first, last)` writes a chunk's slice from `first`, the sum of the lengths of the chunks before it,
+/// to `last`. The chunks are measured in one parallel pass and filled in a second, so that each slice is first touched
+/// by the thread that fills it, and the slices are the same on any number of threads. Answers the total.
 template <class Measure, class Allocate, class Fill>
-std::size_t fillInSlices(std::size_t count, std::size_t chunkSize, std::size_t chunksPerTask, const Measure& measure,
-                         const Allocate& allocate, const Fill& fill)
+std::size_t fillInSlices(std::size_t count, std::size_t chunkSize, const Measure& measure, const Allocate& allocate,
+                         const Fill& fill)
 {
     const std::size_t chunkCount = (count + chunkSize - 1) / chunkSize;
     std::vector<std::size_t> firsts(chunkCount + 1); // each chunk's length at first, behind a leading 0
-    const IndexRange chunks(0, chunkCount, chunksPerTask);
+    const IndexRange chunks(0, chunkCount);
     tbb::parallel_for(chunks, [&](const IndexRange& range) {
         visitChunks(range, count, chunkSize, [&](std::size_t begin, std::size_t end, std::size_t chunk) {
             firsts[chunk + 1] = measure(begin, end);

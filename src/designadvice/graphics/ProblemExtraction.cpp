@@ -31,7 +31,7 @@ void extractVoxelsGfxData(const MouldResultsExt& results, const MouldResultsExt:
         const auto maskOf = [&group, maskOfCell](std::size_t voxel, MeshCoord cell) {
             return maskOfCell(group.elements[voxel].index, cell);
         };
-        extractVoxelQuads(group.elements.size(), voxelsPerChunk, 1, VertexValues::None,
+        extractVoxelQuads(group.elements.size(), voxelsPerChunk, VertexValues::None,
                           maskEachVoxel(regionVoxels, maskOf, data), fillListedVoxels(cellOf, addQuads, data), data);
     };
 

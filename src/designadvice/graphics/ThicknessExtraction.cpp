@@ -18,11 +18,9 @@ namespace {
 /// Enough for a chunk to be worth handing to a thread, and few enough for a grid's chunks to spread evenly over them;
 /// so too for the chunks of the list that its runs are found in.
 constexpr std::size_t gridCellsPerChunk = 1 << 14;
-/// Each chunk of listed cells is a block of `FilledCells::blockRanges` and `blockRuns`, small enough for a band to
-/// leave whole blocks out where it leaves out a stretch of wall.
+/// Each chunk of listed cells has an entry of `FilledCells::chunkRanges` and `chunkRuns`, and is small enough for a
+/// band to leave whole chunks out where it leaves out a stretch of wall.
 constexpr std::size_t listedCellsPerChunk = 1 << 8;
-/// Enough listed cells for a thread to take at once, against the cost of handing them over.
-constexpr std::size_t listedChunksPerTask = (1 << 12) / listedCellsPerChunk;
 
 /// Gives `visit` the index and coordinate of each cell of the grid from index `begin` to `end`.
 template <class Visit>
@@ -41,26 +39,15 @@ void visitCells(const VoxelMesh& mesh, std::size_t begin, std::size_t end, const
     }
 }
 
-/// Draws `count` voxels in chunks of `chunkSize`, `chunksPerTask` at least to a thread, with the masks that `maskChunk`
-/// gives them, and gives each vertex its cell's thickness, `thicknessOf(voxel, cell)`. `fillChunkWith(addQuads)`
-/// answers the second pass's chunk (`fillWalkedVoxels`, `fillListedVoxels`).
-template <class MaskChunk, class FillChunkWith, class ThicknessOf>
-void extractThickness(const VoxelMesh& mesh, std::size_t count, std::size_t chunkSize, std::size_t chunksPerTask,
-                      const MaskChunk& maskChunk, const FillChunkWith& fillChunkWith, const ThicknessOf& thicknessOf,
-                      GfxData& data)
+/// Writes the quads of the voxel at `cell` from `firstQuad` on, each vertex with the cell's `thickness`.
+void addThicknessQuads(const VoxelGrid& grid, FaceMask mask, std::size_t firstQuad, MeshCoord cell, float thickness,
+                       GfxData& data)
 {
-    const VoxelGrid grid(mesh);
-    data.box = grid.box;
-    const auto addQuads = [&](std::size_t voxel, FaceMask mask, std::size_t firstQuad, MeshCoord cell) {
-        const float thickness = thicknessOf(voxel, cell);
-        addVoxelFaceQuads(grid, mask, firstQuad, cell, data);
-        // A quad at a time, of a constant length, so that each is one vector store.
-        float* value = data.values.data() + cornersPerQuad * firstQuad;
-        for (int quad = 0; quad < voxelFaceCounts[std::size_t(mask)]; ++quad, value += cornersPerQuad)
-            std::fill_n(value, cornersPerQuad, thickness);
-    };
-    extractVoxelQuads(count, chunkSize, chunksPerTask, VertexValues::Thickness, maskChunk, fillChunkWith(addQuads),
-                      data);
+    addVoxelFaceQuads(grid, mask, firstQuad, cell, data);
+    // A quad at a time, of a constant length, so that each is one vector store.
+    float* value = data.values.data() + cornersPerQuad * firstQuad;
+    for (int quad = 0; quad < voxelFaceCounts[std::size_t(mask)]; ++quad, value += cornersPerQuad)
+        std::fill_n(value, cornersPerQuad, thickness);
 }
 
 /// In the order of their indices.
@@ -79,30 +66,35 @@ void listFilledCells(const VoxelMesh& mesh, ScratchList<MeshCoord>& cells)
         });
     };
     fillInSlices(
-        mesh.cellCount(), gridCellsPerChunk, 1, filledIn, [&](std::size_t total) { cells.resizeForOverwrite(total); },
+        mesh.cellCount(), gridCellsPerChunk, filledIn, [&](std::size_t total) { cells.resizeForOverwrite(total); },
         listFrom);
+}
+
+/// The number of chunks of listed cells.
+std::size_t listedChunks(const FilledCells& filled)
+{
+    return (filled.cells.size() + listedCellsPerChunk - 1) / listedCellsPerChunk;
 }
 
 /// The value of each listed cell, and the range of the values of each chunk of them.
 void findValues(const VoxelMesh& mesh, FilledCells& filled)
 {
-    const std::size_t cellCount = filled.cells.size(),
-                      blockCount = (cellCount + listedCellsPerChunk - 1) / listedCellsPerChunk;
+    const std::size_t cellCount = filled.cells.size(), chunkCount = listedChunks(filled);
     filled.values.resizeForOverwrite(cellCount);
-    filled.blockRanges.resizeForOverwrite(blockCount);
-    forEachIndex(blockCount, 1, [&](std::size_t block) {
-        const std::size_t begin = block * listedCellsPerChunk, end = std::min(cellCount, begin + listedCellsPerChunk);
+    filled.chunkRanges.resizeForOverwrite(chunkCount);
+    forEachIndex(chunkCount, 1, [&](std::size_t chunk) {
+        const std::size_t begin = chunk * listedCellsPerChunk, end = std::min(cellCount, begin + listedCellsPerChunk);
         ValueRange range{std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
         for (std::size_t listed = begin; listed != end; ++listed) {
             const float value = mesh.value(filled.cells[listed]);
             filled.values[listed] = value;
             range = {std::min(range.least, value), std::max(range.greatest, value)};
         }
-        filled.blockRanges[block] = range;
+        filled.chunkRanges[chunk] = range;
     });
 }
 
-/// Where the runs of the listed cells start, and the run of each block's first cell.
+/// Where the runs of the listed cells start, and the run of each chunk's first cell.
 void findRuns(FilledCells& filled)
 {
     const ScratchList<MeshCoord>& cells = filled.cells;
@@ -127,17 +119,17 @@ void findRuns(FilledCells& filled)
         }
     };
     const std::size_t runCount = fillInSlices(
-        cells.size(), gridCellsPerChunk, 1, runsIn,
-        [&](std::size_t total) { filled.runs.resizeForOverwrite(total + 1); }, listFrom);
+        cells.size(), gridCellsPerChunk, runsIn, [&](std::size_t total) { filled.runs.resizeForOverwrite(total + 1); },
+        listFrom);
     filled.runs[runCount] = {{}, std::uint32_t(cells.size())};
 
-    const std::size_t blockCount = (cells.size() + listedCellsPerChunk - 1) / listedCellsPerChunk;
-    filled.blockRuns.resizeForOverwrite(blockCount);
-    forEachIndex(blockCount, 1, [&](std::size_t block) {
+    const std::size_t chunkCount = listedChunks(filled);
+    filled.chunkRuns.resizeForOverwrite(chunkCount);
+    forEachIndex(chunkCount, 1, [&](std::size_t chunk) {
         const CellRun* const runs = filled.runs.data();
         const auto startsAfter = [](std::size_t listed, const CellRun& run) { return listed < run.listed; };
-        filled.blockRuns[block] =
-            std::uint32_t(std::upper_bound(runs, runs + runCount, block * listedCellsPerChunk, startsAfter) - runs - 1);
+        filled.chunkRuns[chunk] =
+            std::uint32_t(std::upper_bound(runs, runs + runCount, chunk * listedCellsPerChunk, startsAfter) - runs - 1);
     });
 }
 
@@ -289,7 +281,7 @@ MeshCoord listedCell(const FilledCells& filled, std::size_t run, std::size_t lis
     return cell;
 }
 
-/// The listed cells of a chunk, asked in ascending order: the first is found from its block's first run, and each
+/// The listed cells of a chunk, asked in ascending order: the first is found from its chunk's first run, and each
 /// after it from the run of the one before.
 class ChunkCells {
 public:
@@ -297,7 +289,7 @@ public:
 
     MeshCoord operator()(std::size_t listed)
     {
-        run = std::max<std::size_t>(run, filled->blockRuns[listed / listedCellsPerChunk]);
+        run = std::max<std::size_t>(run, filled->chunkRuns[listed / listedCellsPerChunk]);
         while (filled->runs[run + 1].listed <= listed)
             ++run;
         return listedCell(*filled, run, listed);
@@ -308,22 +300,142 @@ private:
     std::size_t run = 0;
 };
 
+/// The thickness that `CappingMasks` kept in the offset of the listed cell `listed`.
+float keptThickness(const GfxData& data, std::size_t listed)
+{
+    return std::bit_cast<float>(data.quadOffsets[listed]);
+}
+
+/// The first pass of a capping: each listed cell's mask in the set of those whose values pass `inBand`, from its
+/// neighbours' listed values, where an empty cell, which is not listed, lies in no band. A cell's thickness is kept in
+/// its offset for the second pass, which reads the offset's line anyway. Made for a chunk once the lists are sized.
+template <class InBand>
+class CappingMasks {
+public:
+    CappingMasks(const FilledCells& filled, InBand inBand, GfxData& data)
+        : filled(&filled), inBand(inBand), masks(data.masks.data()), offsets(data.quadOffsets.data())
+    {}
+
+    /// The chunk of cells from `begin` to `end`. Answers its quads.
+    std::size_t maskChunk(std::size_t begin, std::size_t end) const
+    {
+        const std::size_t chunk = begin / listedCellsPerChunk;
+        // A chunk whose cells all lie outside the band draws nothing, whatever their neighbours.
+        if (!inBand.meets(filled->chunkRanges[chunk])) {
+            std::fill(masks + begin, masks + end, FaceMask::AllCovered);
+            return 0;
+        }
+        std::size_t quads = 0;
+        for (std::size_t listed = begin, run = filled->chunkRuns[chunk]; listed != end; ++run) {
+            const std::size_t runEnd = std::min<std::size_t>(end, filled->runs[run + 1].listed);
+            quads += maskRun(run, listed, runEnd);
+            listed = runEnd;
+        }
+        return quads;
+    }
+
+private:
+    /// The cells of the run `run` from `begin` to `end`: four at a time, and the rest one at a time.
+    std::size_t maskRun(std::size_t run, std::size_t begin, std::size_t end) const
+    {
+        const Column column{filled->runs[run].listed, filled->runs[run + 1].listed};
+        auto z = std::uint32_t(filled->runs[run].cell.Z + (begin - column.lowest));
+        std::array beside = columnsBesideRun(*filled, run);
+        std::size_t quads = 0, listed = begin;
+        for (; end - listed >= cellsOfFour; listed += cellsOfFour, z += cellsOfFour)
+            quads += maskFour(column, beside, listed, z);
+        for (; listed != end; ++listed, ++z)
+            quads += maskOne(column, beside, listed, z);
+        return quads;
+    }
+
+    /// Where a run's cells are listed: from `lowest` to below `end`. Below and above them the cells are empty.
+    struct Column {
+        std::size_t lowest;
+        std::size_t end;
+    };
+
+    /// The four cells from `listed` on, at the heights from `z` up.
+    std::size_t maskFour(const Column& column, std::array<NeighbourColumn, columnsBeside>& beside, std::size_t listed,
+                         std::uint32_t z) const
+    {
+        const float* const values = filled->values.data();
+        const Floats4 own = fourValues(values + listed), emptyFour = Floats4{} + VoxelMesh::emptyValue;
+        const Floats4 fromBelow = listed == column.lowest ? __builtin_shufflevector(own, emptyFour, 4, 0, 1, 2)
+                                                          : fourValues(values + listed - 1),
+                      fromAbove = listed + cellsOfFour == column.end
+                                      ? __builtin_shufflevector(own, emptyFour, 1, 2, 3, 4)
+                                      : fourValues(values + listed + 1);
+        for (std::size_t lane = 0; lane < cellsOfFour; ++lane)
+            offsets[listed + lane] = std::bit_cast<std::uint32_t>(own[lane]);
+        const auto neighbours = neighbourValues(
+            beside, [z](NeighbourColumn& side) { return side.fourAt(z); }, fromBelow, fromAbove);
+        return storeMasksOfFour(masksInBandOfFour(neighbours, own, inBand), masks + listed);
+    }
+
+    /// The cell `listed`, at the height `z`.
+    std::size_t maskOne(const Column& column, std::array<NeighbourColumn, columnsBeside>& beside, std::size_t listed,
+                        std::uint32_t z) const
+    {
+        const float* const values = filled->values.data();
+        constexpr float empty = VoxelMesh::emptyValue;
+        const float own = values[listed];
+        offsets[listed] = std::bit_cast<std::uint32_t>(own);
+        const auto neighbours = neighbourValues(
+            beside, [z](NeighbourColumn& side) { return side.at(z); },
+            listed == column.lowest ? empty : values[listed - 1],
+            listed + 1 == column.end ? empty : values[listed + 1]);
+        masks[listed] = maskInBand(neighbours, own, inBand);
+        return voxelFaceCounts[std::size_t(masks[listed])];
+    }
+
+    const FilledCells* filled;
+    InBand inBand;
+    FaceMask* masks;
+    std::uint32_t* offsets;
+};
+
 } // namespace
 
 void extractSurfaceGfxData(const VoxelMesh& mesh, GfxData& data)
 {
-    // The grid's cells are the voxels, in the order of their indices.
-    const auto wholeGrid = [&](std::size_t begin, std::size_t end, const auto& visit) {
-        visitCells(mesh, begin, end, visit);
-    };
+    // A cell's mask is found again in the second pass rather than kept from the first: a list of every cell's would
+    // cost more to write and read back than the grid's kinds cost to read twice. Each chunk's quads follow each other
+    // from the chunk's first, so no cell needs an offset of its own either.
+    const VoxelGrid grid(mesh);
+    data.box = grid.box;
+    data.masks.resizeForOverwrite(0);
+    data.quadOffsets.resizeForOverwrite(0);
     const auto isFilled = [&mesh](std::uint32_t index) { return isSolidVoxel(mesh, index); };
-    const auto maskOf = [isFilled, grid = GridSteps(mesh)](std::size_t index, MeshCoord cell) {
-        return maskInSet(grid, cell, std::uint32_t(index), isFilled);
+    const auto maskOf = [isFilled, steps = GridSteps(mesh)](std::size_t index, MeshCoord cell) {
+        return maskInSet(steps, cell, std::uint32_t(index), isFilled);
     };
-    extractThickness(
-        mesh, mesh.cellCount(), gridCellsPerChunk, 1, maskEachVoxel(wholeGrid, maskOf, data),
-        [&](const auto& addQuads) { return fillWalkedVoxels(wholeGrid, addQuads, data); },
-        [&](std::size_t index, MeshCoord) { return mesh.value(std::uint32_t(index)); }, data);
+    const auto quadsIn = [&](std::size_t begin, std::size_t end) {
+        const auto chunkMaskOf = maskOf; // whose captures stay in registers
+        std::size_t quads = 0;
+        visitCells(mesh, begin, end, [&](std::size_t index, MeshCoord cell) {
+            quads += voxelFaceCounts[std::size_t(chunkMaskOf(index, cell))];
+        });
+        return quads;
+    };
+    const auto fill = [&](std::size_t begin, std::size_t end, std::size_t firstQuad, std::size_t lastQuad) {
+        if (firstQuad == lastQuad)
+            return;
+        const auto chunkMaskOf = maskOf;
+        std::size_t quad = firstQuad;
+        visitCells(mesh, begin, end, [&](std::size_t index, MeshCoord cell) {
+            const FaceMask mask = chunkMaskOf(index, cell);
+            if (mask == FaceMask::AllCovered)
+                return;
+            addThicknessQuads(grid, mask, quad, cell, mesh.value(std::uint32_t(index)), data);
+            quad += voxelFaceCounts[std::size_t(mask)];
+        });
+        writeQuadIndices(std::max(firstQuad, data.indexedQuads), lastQuad, data.indices.data());
+    };
+    const std::size_t quads = fillInSlices(
+        mesh.cellCount(), gridCellsPerChunk, quadsIn,
+        [&](std::size_t total) { resizeQuadBuffers(total, VertexValues::Thickness, data); }, fill);
+    data.indexedQuads = std::max(data.indexedQuads, quads);
 }
 
 void extractCappingSurfaceGfxData(const VoxelMesh& mesh, Band band, FilledCells& filled, GfxData& data)
@@ -336,60 +448,16 @@ void extractCappingSurfaceGfxData(const VoxelMesh& mesh, Band band, FilledCells&
     }
 
     withBandTest(band.lower, band.upper, [&](const auto& inBand) {
-        // A cell's thickness is kept in its offset for the second pass, which reads the offset's line anyway.
-        // Its neighbours are tested by their listed values; an empty cell, which is not listed, lies in no band.
-        const auto maskChunk = [&filled, &data, inBand](std::size_t begin, std::size_t end) {
-            FaceMask* const masks = data.masks.data();
-            std::uint32_t* const offsets = data.quadOffsets.data();
-            const float* const values = filled.values.data();
-            // A block whose cells all lie outside the band draws nothing, whatever their neighbours.
-            if (!inBand.meets(filled.blockRanges[begin / listedCellsPerChunk])) {
-                std::fill(masks + begin, masks + end, FaceMask::AllCovered);
-                return std::size_t(0);
-            }
-            constexpr float empty = VoxelMesh::emptyValue;
-            const Floats4 emptyFour = Floats4{} + empty;
-            // Four cells of a run are tested at once, and the rest one at a time.
-            std::size_t quads = 0;
-            for (std::size_t voxel = begin, run = filled.blockRuns[begin / listedCellsPerChunk]; voxel != end; ++run) {
-                const std::size_t runBegin = filled.runs[run].listed, runEnd = filled.runs[run + 1].listed,
-                                  chunkRunEnd = std::min(end, runEnd);
-                auto z = std::uint32_t(filled.runs[run].cell.Z + (voxel - runBegin));
-                std::array beside = columnsBesideRun(filled, run);
-                for (; chunkRunEnd - voxel >= cellsOfFour; voxel += cellsOfFour, z += cellsOfFour) {
-                    const Floats4 own = fourValues(values + voxel);
-                    // Below the run's lowest cell and above its highest the cells are empty.
-                    const Floats4 fromBelow = voxel == runBegin ? __builtin_shufflevector(own, emptyFour, 4, 0, 1, 2)
-                                                                : fourValues(values + voxel - 1),
-                                  fromAbove = voxel + cellsOfFour == runEnd
-                                                  ? __builtin_shufflevector(own, emptyFour, 1, 2, 3, 4)
-                                                  : fourValues(values + voxel + 1);
-                    for (std::size_t lane = 0; lane < cellsOfFour; ++lane)
-                        offsets[voxel + lane] = std::bit_cast<std::uint32_t>(own[lane]);
-                    const auto neighbours = neighbourValues(
-                        beside, [z](NeighbourColumn& column) { return column.fourAt(z); }, fromBelow, fromAbove);
-                    quads += storeMasksOfFour(masksInBandOfFour(neighbours, own, inBand), masks + voxel);
-                }
-                for (; voxel != chunkRunEnd; ++voxel, ++z) {
-                    const float own = values[voxel];
-                    offsets[voxel] = std::bit_cast<std::uint32_t>(own);
-                    const auto neighbours = neighbourValues(
-                        beside, [z](NeighbourColumn& column) { return column.at(z); },
-                        voxel == runBegin ? empty : values[voxel - 1], voxel + 1 == runEnd ? empty : values[voxel + 1]);
-                    masks[voxel] = maskInBand(neighbours, own, inBand);
-                    quads += voxelFaceCounts[std::size_t(masks[voxel])];
-                }
-            }
-            return quads;
+        const VoxelGrid grid(mesh);
+        data.box = grid.box;
+        const auto addQuads = [&](std::size_t listed, FaceMask mask, std::size_t firstQuad, MeshCoord cell) {
+            addThicknessQuads(grid, mask, firstQuad, cell, keptThickness(data, listed), data);
         };
-        const auto keptThickness = [&](std::size_t voxel, MeshCoord) {
-            return std::bit_cast<float>(data.quadOffsets[voxel]);
+        const auto maskChunk = [&](std::size_t begin, std::size_t end) {
+            return CappingMasks(filled, inBand, data).maskChunk(begin, end);
         };
-        const auto listedCells = [&](const auto& addQuads) {
-            return fillListedVoxels(ChunkCells(filled), addQuads, data);
-        };
-        extractThickness(mesh, filled.cells.size(), listedCellsPerChunk, listedChunksPerTask, maskChunk, listedCells,
-                         keptThickness, data);
+        extractVoxelQuads(filled.cells.size(), listedCellsPerChunk, VertexValues::Thickness, maskChunk,
+                          fillListedVoxels(ChunkCells(filled), addQuads, data), data);
     });
 }
 

@@ -14,6 +14,9 @@
 /// voxel's mask and counts the quads of each chunk of voxels, a prefix sum over the chunks gives each chunk its first
 /// quad, and a second parallel pass gives each voxel its offset and fills its slice of the lists. So the passes need no
 /// lock, and give the same on any number of threads. What they do for each voxel is inline.
+///
+/// The vector types (`vector_size`) and builtins (`__builtin_shufflevector`, `__builtin_convertvector`) here and in
+/// the extractions are those of GCC and Clang, and tie this code to those two compilers.
 namespace Za {
 
 /// Four consecutive numbers, which arithmetic and comparisons treat lane by lane. A comparison gives all bits set in
@@ -93,6 +96,8 @@ inline void writeQuadIndices(std::size_t begin, std::size_t end, std::uint32_t* 
     using Indices4 = std::uint32_t __attribute__((vector_size(16)));
     const auto writeOne = [indices](std::size_t quad) {
         const auto vertex = std::uint32_t(quad * cornersPerQuad);
+        // GCC at -O2 unrolls no loop that unrolling would make longer; unrolled, each index is a store of a constant
+        // plus `vertex`, with no loop counter or table read.
 #pragma GCC unroll 6
         for (std::size_t corner = 0; corner < voxelQuadIndices.size(); ++corner)
             indices[voxelQuadIndices.size() * quad + corner] = vertex + voxelQuadIndices[corner];
@@ -102,6 +107,7 @@ inline void writeQuadIndices(std::size_t begin, std::size_t end, std::uint32_t* 
     constexpr std::array pairPattern{Indices4{0, 1, 2, 0}, Indices4{2, 3, 4, 5}, Indices4{6, 4, 6, 7}};
     for (; begin + 2 <= end; begin += 2) {
         const auto vertex = std::uint32_t(begin * cornersPerQuad);
+        // Unrolled, the three patterns are constants in registers, and each part is an addition and a store.
 #pragma GCC unroll 3
         for (std::size_t part = 0; part < pairPattern.size(); ++part) {
             const Indices4 four = pairPattern[part] + vertex;
@@ -167,11 +173,6 @@ decltype(auto) withBandTest(float lower, float upper, const Use& use)
     return use(InBand<true>{lower, upper});
 }
 
-inline bool isValueInBand(const Trelium::VoxelMesh& mesh, Trelium::MeshCoord cell, float lower, float upper)
-{
-    return withBandTest(lower, upper, [value = mesh.value(cell)](const auto& inBand) { return inBand(value); });
-}
-
 /// The size of a grid, and how far apart the indices of neighbouring cells lie. A loop that holds a copy keeps them in
 /// registers, where it would read the mesh's own fields again after each number that it stores.
 struct GridSteps {
@@ -222,6 +223,7 @@ FaceMask maskInBand(const std::array<float, facesPerVoxel>& neighbours, float ow
     if (!inBand(own))
         return FaceMask::AllCovered;
     unsigned covered = 0;
+    // Unrolled, each neighbour is read from a register; in a loop the six would be indexed in memory.
 #pragma GCC unroll 6
     for (int face = 0; face < facesPerVoxel; ++face)
         covered |= unsigned(inBand(neighbours[face])) << face;
@@ -233,6 +235,8 @@ template <class Test>
 Ints4 masksInBandOfFour(const std::array<Floats4, facesPerVoxel>& neighbours, Floats4 own, const Test& inBand)
 {
     Ints4 covered{};
+    // Unrolled, the six vectors of neighbours stay in registers; in a loop they would be put on the stack and indexed
+    // there.
 #pragma GCC unroll 6
     for (int face = 0; face < facesPerVoxel; ++face)
         covered |= inBand(neighbours[face]) & (1 << face);
@@ -264,7 +268,7 @@ inline std::size_t storeMasksOfFour(Ints4 masks, FaceMask* to)
     const Bytes16 lanes = std::bit_cast<Bytes16>(masks);
     const auto bytes = std::bit_cast<std::uint32_t>(Bytes4(__builtin_shufflevector(lanes, lanes, 0, 4, 8, 12)));
     // Stored as masks rather than copied as bytes, which the compiler would take to change anything, the mesh's
-    // fields too.
+    // fields too; unrolled, each is a shift and a byte store, with no loop around them.
 #pragma GCC unroll 4
     for (std::size_t lane = 0; lane < cellsOfFour; ++lane)
         to[lane] = FaceMask(bytes >> 8 * lane);
@@ -302,15 +306,14 @@ auto maskEachVoxel(const Walk& forEachVoxel, const MaskOf& maskOf, GfxData& data
     };
 }
 
-/// Draws `count` voxels in two parallel passes over chunks of `chunkSize` voxels, a thread taking at least
-/// `chunksPerTask` of them. `maskChunk(begin, end)` gives the voxels from `begin` to `end` their masks in the first
-/// pass, and answers their quads (`maskEachVoxel`). In the second, `fillChunk(begin, end, firstQuad)` gives those
-/// voxels their offsets from `firstQuad` on and writes their quads (`fillWalkedVoxels`, `fillListedVoxels`). Since the
-/// first pass counts each chunk's quads, the second can give each voxel its offset as it goes. Until then a voxel's
-/// offset is free: the first pass may keep a number there for the second.
+/// Draws `count` voxels in two parallel passes over chunks of `chunkSize` voxels. `maskChunk(begin, end)` gives the
+/// voxels from `begin` to `end` their masks in the first pass, and answers their quads (`maskEachVoxel`). In the
+/// second, `fillChunk(begin, end, firstQuad)` gives those voxels their offsets from `firstQuad` on and writes their
+/// quads (`fillListedVoxels`). Since the first pass counts each chunk's quads, the second can give each voxel its
+/// offset as it goes. Until then a voxel's offset is free: the first pass may keep a number there for the second.
 template <class MaskChunk, class FillChunk>
-void extractVoxelQuads(std::size_t count, std::size_t chunkSize, std::size_t chunksPerTask, VertexValues values,
-                       const MaskChunk& maskChunk, const FillChunk& fillChunk, GfxData& data)
+void extractVoxelQuads(std::size_t count, std::size_t chunkSize, VertexValues values, const MaskChunk& maskChunk,
+                       const FillChunk& fillChunk, GfxData& data)
 {
     data.masks.resizeForOverwrite(count);
     data.quadOffsets.resizeForOverwrite(count + 1);
@@ -324,29 +327,10 @@ void extractVoxelQuads(std::size_t count, std::size_t chunkSize, std::size_t chu
         writeQuadIndices(std::max(firstQuad, data.indexedQuads), lastQuad, data.indices.data());
     };
     const std::size_t quads = fillInSlices(
-        count, chunkSize, chunksPerTask, maskChunk, [&](std::size_t total) { resizeQuadBuffers(total, values, data); },
+        count, chunkSize, maskChunk, [&](std::size_t total) { resizeQuadBuffers(total, values, data); },
         fillOrSkipChunk);
     data.quadOffsets[count] = std::uint32_t(quads);
     data.indexedQuads = std::max(data.indexedQuads, quads);
-}
-
-/// The second pass of `extractVoxelQuads` over the voxels that `forEachVoxel(begin, end, visit)` walks in order,
-/// calling `visit(voxel, cell)`. `addQuads(voxel, mask, firstQuad, cell)` writes the quads of a voxel with an exposed
-/// face.
-template <class Walk, class AddQuads>
-auto fillWalkedVoxels(const Walk& forEachVoxel, const AddQuads& addQuads, GfxData& data)
-{
-    return [forEachVoxel, addQuads, &data](std::size_t begin, std::size_t end, std::uint32_t quad) {
-        // The cell is taken by reference, to be read only for a voxel with quads. Its offset is stored last, since that
-        // store might alias a list of cells and would have every voxel's cell loaded before it.
-        forEachVoxel(begin, end, [&](std::size_t voxel, const Trelium::MeshCoord& cell) {
-            const FaceMask mask = data.masks[voxel];
-            if (mask != FaceMask::AllCovered)
-                addQuads(voxel, mask, quad, cell);
-            data.quadOffsets[voxel] = quad;
-            quad += voxelFaceCounts[std::size_t(mask)];
-        });
-    };
 }
 
 /// The masks of eight consecutive voxels, a byte each, the first in the lowest.
@@ -377,9 +361,9 @@ constexpr EightMasks drawnOfEight(EightMasks masks)
 }
 
 /// The second pass of `extractVoxelQuads` over voxels whose cells `cellOf(voxel)` gives in any order, as in a list.
-/// Each chunk asks a copy of its own, for ascending voxels, so that it may keep where it is. `addQuads` is as for
-/// `fillWalkedVoxels`. Eight masks are read at once and only the voxels with quads are visited, so that whether a
-/// voxel has quads, which is hard to predict, costs no branch.
+/// Each chunk asks a copy of its own, for ascending voxels, so that it may keep where it is. `addQuads(voxel, mask,
+/// firstQuad, cell)` writes the quads of a voxel with an exposed face. Eight masks are read at once and only the voxels
+/// with quads are visited, so that whether a voxel has quads, which is hard to predict, costs no branch.
 template <class CellOf, class AddQuads>
 auto fillListedVoxels(const CellOf& cellOf, const AddQuads& addQuads, GfxData& data)
 {
@@ -432,6 +416,7 @@ inline void addVoxelFaceQuads(const VoxelGrid& grid, FaceMask voxelMask, std::si
 
     for (int listed = 0; listed < voxelFaceCounts[mask]; ++listed) {
         const std::uint8_t face = voxelFaceLists[mask][listed];
+        // Unrolled, the near and far vectors stay in registers; in a loop they would be indexed on the stack.
 #pragma GCC unroll 3
         for (std::size_t four = 0; four < nearFours.size(); ++four, position += cornersPerQuad) {
             Ints4 onFar;

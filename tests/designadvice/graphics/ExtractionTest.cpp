@@ -13,6 +13,7 @@ using namespace Za;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::Gt;
+using testing::Pair;
 using Trelium::MeshCoord;
 using Trelium::VoxelMesh;
 
@@ -71,6 +72,10 @@ void expectSurfaceOf(const Cells& cells, const VoxelMesh& mesh, const GfxData& d
     ASSERT_EQ(data.indices.size(), 6 * exposedFaces(cells));
     ASSERT_EQ(data.positions.size(), 2 * data.indices.size());
     ASSERT_EQ(data.normals.size(), data.positions.size());
+    const std::size_t vertices = data.positions.size() / 3;
+    const auto pastTheVertices = std::ranges::find_if(data.indices, [&](std::uint32_t v) { return v >= vertices; });
+    ASSERT_EQ(pastTheVertices, data.indices.end()) << "index " << pastTheVertices - data.indices.begin()
+                                                   << " names vertex " << *pastTheVertices << " of " << vertices;
 
     const auto triple = [](const auto& list, std::size_t vertex) {
         return WbGeVector3d{list[3 * vertex], list[3 * vertex + 1], list[3 * vertex + 2]};
@@ -212,11 +217,14 @@ TEST(Extraction, IsTheSameOnOneThreadAsOnMany)
     for (std::size_t pass = 0; pass < one.size(); ++pass) {
         SCOPED_TRACE("pass " + std::to_string(pass));
         expectSurfaceOf(cellsWhere(*mesh, drawn[pass]), *mesh, many[pass]);
-        std::vector<std::uint32_t> runningSum{0};
-        for (const FaceMask mask : many[pass].masks)
-            runningSum.push_back(runningSum.back() + voxelFaceCounts[std::size_t(mask)]);
-        EXPECT_TRUE(std::ranges::equal(many[pass].quadOffsets, runningSum));
-        EXPECT_EQ(one[pass].indices.size(), 6 * std::size_t(runningSum.back()));
+        // The surface keeps no masks of its cells; each voxel of a list has its first quad after its predecessors'.
+        if (pass != 0) {
+            std::vector<std::uint32_t> runningSum{0};
+            for (const FaceMask mask : many[pass].masks)
+                runningSum.push_back(runningSum.back() + voxelFaceCounts[std::size_t(mask)]);
+            EXPECT_TRUE(std::ranges::equal(many[pass].quadOffsets, runningSum));
+            EXPECT_EQ(one[pass].indices.size(), 6 * std::size_t(runningSum.back()));
+        }
         EXPECT_TRUE(std::ranges::equal(one[pass].masks, many[pass].masks));
         EXPECT_TRUE(std::ranges::equal(one[pass].quadOffsets, many[pass].quadOffsets));
         EXPECT_TRUE(std::ranges::equal(one[pass].positions, many[pass].positions));
@@ -283,11 +291,18 @@ TEST(Extraction, AVoxelIsSixQuadsInFaceOrderWithTheirCornersInDrawingOrder)
                 ElementsAre(0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7));
     EXPECT_EQ(data.indices.size(), 36U);
 
-    // Two touching cells, a gap and a lone cell: each cell's first quad follows the faces of those before it.
-    extractSurfaceGfxData(*meshOf({1, 1, 4}, {0.002F, 0.002F, VoxelMesh::emptyValue, 0.002F}), data);
-    EXPECT_THAT(std::vector(data.masks.begin(), data.masks.end()),
-                ElementsAre(FaceMask(32), FaceMask(16), FaceMask::AllCovered, FaceMask(0)));
-    EXPECT_THAT(std::vector(data.quadOffsets.begin(), data.quadOffsets.end()), ElementsAre(0, 5, 10, 10, 16));
+    // Two touching cells, a gap and a lone cell: each cell's quads follow those of the cells before it.
+    extractSurfaceGfxData(*meshOf({1, 1, 4}, {0.002F, 0.003F, VoxelMesh::emptyValue, 0.004F}), data);
+    std::vector<std::pair<float, int>> thicknessAndFace;
+    for (std::size_t vertex = 0; vertex < data.values.size(); vertex += cornersPerQuad) {
+        const auto normal = std::span(data.normals).subspan(3 * vertex, 3);
+        const auto axis = std::ranges::find_if(normal, [](float n) { return n != 0; }) - normal.begin();
+        thicknessAndFace.emplace_back(data.values[vertex], 2 * int(axis) + (normal[axis] > 0 ? 1 : 0));
+    }
+    EXPECT_THAT(thicknessAndFace, ElementsAre(Pair(0.002F, 0), Pair(0.002F, 1), Pair(0.002F, 2), Pair(0.002F, 3),
+                                              Pair(0.002F, 4), Pair(0.003F, 0), Pair(0.003F, 1), Pair(0.003F, 2),
+                                              Pair(0.003F, 3), Pair(0.003F, 5), Pair(0.004F, 0), Pair(0.004F, 1),
+                                              Pair(0.004F, 2), Pair(0.004F, 3), Pair(0.004F, 4), Pair(0.004F, 5)));
 }
 
 TEST(Extraction, EveryQuadHasItsOwnIndicesWhateverTheListHeldBefore)

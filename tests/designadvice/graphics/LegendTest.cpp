@@ -4,7 +4,6 @@
 
 #include "ResultsLegendObserver.h"
 #include "ResultsLegendViewFragment.h"
-#include "VoxelFaces.h"
 
 #include <Zs/Application.h>
 
@@ -323,8 +322,12 @@ using AllGraphics = GraphicsTest;
 /// The quads of the cells of `drawn` in the band, where each face towards a cell in the band is left out.
 std::size_t facesInBand(const Trelium::VoxelMesh& row, float lower, float upper, const std::set<std::uint32_t>& drawn)
 {
+    // From the lower to the upper threshold, both included; with the two crossed, all but what lies between them.
     const auto inBand = [&](std::uint32_t x) {
-        return x < row.cellsX() && Za::isValueInBand(row, {x, 0, 0}, lower, upper);
+        if (x >= row.cellsX())
+            return false;
+        const float value = row.value({x, 0, 0});
+        return lower < upper ? lower <= value && value <= upper : value >= lower || value <= upper;
     };
     std::size_t faces = 0;
     for (const std::uint32_t x : drawn) {

@@ -89,6 +89,7 @@ void expectSurfaceOf(const Cells& cells, const VoxelMesh& mesh, const GfxData& d
     };
 
     std::map<std::pair<Cell, Cell>, int> edges;
+    std::size_t previousCell = 0;
     for (std::size_t first = 0; first < data.indices.size(); first += 3) {
         const std::uint32_t vertex = data.indices[first];
         const std::array p{inCells(vertex), inCells(data.indices[first + 1]), inCells(data.indices[first + 2])};
@@ -97,6 +98,10 @@ void expectSurfaceOf(const Cells& cells, const VoxelMesh& mesh, const GfxData& d
 
         const Cell behind = floorOf(middle - normal * 0.5);
         ASSERT_TRUE(cells.contains(behind) && !cells.contains(floorOf(middle + normal * 0.5))) << "facing";
+        // The quads follow their cells in the grid's order, whichever chunk wrote them.
+        const std::size_t cell = mesh.index({unsigned(behind[0]), unsigned(behind[1]), unsigned(behind[2])});
+        ASSERT_LE(previousCell, cell) << "order, at index " << first;
+        previousCell = cell;
         for (std::size_t corner = 0; corner < 3; ++corner) {
             const WbGeVector3d half{0.5, 0.5, 0.5};
             const Cell from = floorOf(p[corner] + half), to = floorOf(p[(corner + 1) % 3] + half);
@@ -153,7 +158,7 @@ TEST(Extraction, AgreesWithBruteForceOnRandomGrids)
 
 TEST(Extraction, CappingFollowsTheRunsOfListedCellsUpTheirColumns)
 {
-    // Four columns of 700 cells, longer than a block of the list, whose thickness changes every 100 cells up, and one
+    // Four columns of 700 cells, longer than a chunk of the list, whose thickness changes every 100 cells up, and one
     // of them broken by an empty cell.
     constexpr MeshCoord tall{2, 2, 700};
     std::vector<float> tallValues(std::size_t(tall.X) * tall.Y * tall.Z);
@@ -177,7 +182,7 @@ TEST(Extraction, CappingFollowsTheRunsOfListedCellsUpTheirColumns)
 TEST(Extraction, IsTheSameOnOneThreadAsOnMany)
 {
     // Large enough for every pass to be split into many chunks. The values grow along x, so that a capping's band
-    // leaves whole blocks of listed cells out, takes others whole and cuts through some, far past the first chunk.
+    // leaves whole chunks of listed cells out, takes others whole and cuts through some, far past the first chunk.
     constexpr MeshCoord size{70, 45, 61};
     std::mt19937 random(7);
     std::vector<float> values(std::size_t(size.X) * size.Y * size.Z);

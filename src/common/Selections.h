@@ -60,6 +60,13 @@ Kind* leafAs(const Zs::ObjectPath& path)
 
 constexpr auto leafAsBody = leafAs<Zs::BREP::Body>;
 constexpr auto leafAsPoint3D = leafAs<Zs::Geometry::Point3D>;
+constexpr auto leafAsWorkPlane = leafAs<Zs::Geometry::WorkPlane>;
+
+template <class A, class B>
+bool targetsDiffer(const Zs::StrongRef<A>& a, const Zs::StrongRef<B>& b)
+{
+    return static_cast<const Zs::Object*>(a.get()) != b.get();
+}
 
 Zs::StrongRef<QuorvinComponent> entityAsComponent(Zs::Comp::Component* component);
 

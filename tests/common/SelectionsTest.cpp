@@ -88,6 +88,14 @@ TEST_F(Selections, CastsGiveNullForAnotherKind)
 {
     EXPECT_TRUE(Za::leafAsBody(user.path("Base/Body")));
     EXPECT_FALSE(Za::leafAsBody(user.path("XY")) || Za::leafAsPoint3D({}));
+    EXPECT_TRUE(Za::leafAsWorkPlane(user.path("XY")));
+    EXPECT_FALSE(Za::leafAsWorkPlane(user.path("Base/Body")) || Za::leafAsWorkPlane({}));
+
+    const auto xy = user.selection("XY");
+    const Zs::StrongRef<Zs::Selection> none;
+    EXPECT_FALSE(Za::targetsDiffer(xy, xy) || Za::targetsDiffer(none, none));
+    EXPECT_TRUE(Za::targetsDiffer(xy, none) && Za::targetsDiffer(none, xy) &&
+                Za::targetsDiffer(xy, user.selection("Mounts/P1")));
     EXPECT_TRUE(Za::entityAsComponent(user.design().rootComponent()));
     EXPECT_FALSE(Za::entityAsComponent(Zs::makeRef<Zs::Comp::Component>(L"Foreign").get()));
 

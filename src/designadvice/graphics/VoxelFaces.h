@@ -173,6 +173,12 @@ decltype(auto) withBandTest(float lower, float upper, const Use& use)
     return use(InBand<true>{lower, upper});
 }
 
+/// Whether the cell's value lies in the band from `lower` to `upper`, as a capping or a region's filter takes it.
+inline bool isValueInBand(const Trelium::VoxelMesh& mesh, Trelium::MeshCoord cell, float lower, float upper)
+{
+    return withBandTest(lower, upper, [value = mesh.value(cell)](const auto& inBand) { return inBand(value); });
+}
+
 /// The size of a grid, and how far apart the indices of neighbouring cells lie. A loop that holds a copy keeps them in
 /// registers, where it would read the mesh's own fields again after each number that it stores.
 struct GridSteps {

@@ -123,6 +123,22 @@ const std::vector<std::pair<Band, std::function<bool(float)>>> bands{
     {Band::nothing(), [](float) { return false; }},
 };
 
+TEST(Extraction, ABandHoldsItsLimitsAndACrossedOneAllOutsideThem)
+{
+    const std::vector<float> values{0.5F, 1, 2, 3, 3.5F};
+    const auto row = meshOf({unsigned(values.size()), 1, 1}, values);
+    const auto taken = [&](float lower, float upper) {
+        std::vector<float> inBand;
+        for (unsigned x = 0; x < values.size(); ++x) {
+            if (Za::isValueInBand(*row, {x, 0, 0}, lower, upper))
+                inBand.push_back(values[x]);
+        }
+        return inBand;
+    };
+    EXPECT_EQ(taken(1, 3), (std::vector<float>{1, 2, 3}));
+    EXPECT_EQ(taken(3, 1), (std::vector<float>{0.5F, 1, 3, 3.5F}));
+}
+
 TEST(Extraction, AgreesWithBruteForceOnRandomGrids)
 {
     for (unsigned seed = 1; seed <= 4; ++seed) {
